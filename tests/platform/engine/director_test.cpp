@@ -189,6 +189,30 @@ TEST_F(DirectorTest, LaterRequestWinsAndRequestsDuringAFadeWaitForItsEnd) {
   EXPECT_EQ(director().runningScene()->name(), "b");
 }
 
+TEST_F(DirectorTest, AskingTwiceForTheSameSceneKeepsItsActions) {
+  auto next = makeScene("next");
+  bool ran = false;
+  next->runAction(CallFunc::create([&] { ran = true; }));
+  director().replaceScene(next, 0.5, kWhite);
+  director().replaceScene(next, 0.5, kWhite);
+  step(2);
+  EXPECT_TRUE(ran);
+}
+
+TEST_F(DirectorTest, ResetFromInsideAFrameIsRefused) {
+  bool refused = false;
+  addNode()->runAction(CallFunc::create([&] {
+    try {
+      Director::resetShared();
+    } catch (const std::logic_error&) {
+      refused = true;
+    }
+  }));
+  step();
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(director().runningScene(), scene_.get());
+}
+
 TEST_F(DirectorTest, PausedFramesDrawButDoNotAdvance) {
   Node* node = addNode();
   node->runAction(MoveBy::create(1.0, {60, 0}));
