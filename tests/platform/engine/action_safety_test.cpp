@@ -39,6 +39,17 @@ TEST_F(ActionSafety, CallThatStopsOtherNodesBeforeAndAfterItInTheFrame) {
   EXPECT_EQ(log_, (std::vector<std::string>{"earlier", "later", "earlier"}));
 }
 
+TEST_F(ActionSafety, CallThatStopsOneActionLeavesTheOthers) {
+  Node* node = addNode();
+  Action* ticking = node->runAction(RepeatForever::create(note("stopped")));
+  node->runAction(RepeatForever::create(note("kept")));
+  addNode()->runAction(
+      Sequence::create({DelayTime::create(2 * kFrame), call([=] { node->stopAction(ticking); })}));
+  step(3);
+  EXPECT_EQ(log_, (std::vector<std::string>{"stopped", "kept", "stopped", "kept", "kept"}));
+  EXPECT_EQ(node->numberOfRunningActions(), 1u);
+}
+
 TEST_F(ActionSafety, CallThatStartsActionsGivesThemTheirFirstStepNextFrame) {
   Node* node = addNode();
   Node* other = addNode();
