@@ -98,7 +98,7 @@ class Inspector {
       return std::move(result_);
     }
     std::vector<std::pair<std::string, std::string>> objects;  // name, sql
-    if (!readSchema(objects)) return std::move(result_);
+    if (!readSchema(objects) || !checkWholePages()) return std::move(result_);
     if (objects.empty() && applicationId == 0 && schemaVersion == 0) {
       result_.kind = Inspection::Kind::Empty;
       return std::move(result_);
@@ -107,7 +107,7 @@ class Inspector {
         objects[0].first != "defaults" || objects[0].second != kCreateTable) {
       return other("a database of another program or layout");
     }
-    if (!checkIntegrity() || !checkWholePages() || !readEntries()) return std::move(result_);
+    if (!checkIntegrity() || !readEntries()) return std::move(result_);
     result_.kind = Inspection::Kind::Ours;
     return std::move(result_);
   }
@@ -156,15 +156,16 @@ class Inspector {
   }
 
   // SQLite writes whole pages only; a size between two pages means the end of the file was cut
-  // off (SQLite itself reads the missing bytes of the last page as zeros).
+  // off (SQLite itself reads the missing bytes of the last page as zeros, and takes a file of
+  // one byte for an empty one).
   bool checkWholePages() {
     int64_t pageSize = 0;
     if (!ok(readPragmaInteger(db_, "PRAGMA page_size", pageSize))) return false;
     struct stat info {};
     if (stat(path_.c_str(), &info) != 0 || pageSize <= 0) return true;
     if (info.st_size % pageSize != 0) {
-      return fail("it is cut short: " + std::to_string(info.st_size) + " bytes is not a whole number of " +
-                  std::to_string(pageSize) + "-byte pages");
+      return fail("it is cut short: its size, " + std::to_string(info.st_size) +
+                  " bytes, is not a whole number of " + std::to_string(pageSize) + "-byte pages");
     }
     return true;
   }
@@ -217,6 +218,31 @@ bool hasBytes(const std::filesystem::path& file) {
   const auto size = std::filesystem::file_size(file, error);
   return error || size > 0;
 }
+
+bool pathExists(const std::filesystem::path& file) {
+  std::error_code ignored;
+  return std::filesystem::exists(std::filesystem::symlink_status(file, ignored));
+}
+
+// Which SQLite companions of the store were there before this process looked at it.
+struct Companions {
+  explicit Companions(const std::filesystem::path& store)
+      : wal(store.string() + "-wal"),
+        shm(store.string() + "-shm"),
+        hadWal(pathExists(wal)),
+        hadShm(pathExists(shm)) {}
+
+  // Removes the ones that opening the file made: an empty log and its index, none of which hold
+  // anything of the old file. The ones found there are moved aside with it.
+  void removeOwn() const {
+    std::error_code ignored;
+    if (!hadWal && !hasBytes(wal)) std::filesystem::remove(wal, ignored);
+    if (!hadShm) std::filesystem::remove(shm, ignored);
+  }
+
+  std::filesystem::path wal, shm;
+  bool hadWal, hadShm;
+};
 
 }  // namespace
 
@@ -294,9 +320,11 @@ StoreFile::Attempt StoreFile::attempt(const std::filesystem::path& path,
 StoreFile::OpenResult StoreFile::open(const std::filesystem::path& path,
                                       std::chrono::milliseconds busyTimeout) {
   OpenResult result;
+  const Companions companions(path);
   Attempt first = attempt(path, busyTimeout);
   if (first.outcome == Attempt::Outcome::Unreadable) {
     first.db.reset();  // close before renaming; nothing is checkpointed into the old file
+    companions.removeOwn();
     const SetAsideResult moved = setAside(path);
     if (!moved.moved) {
       result.error = path.string() + " is not a readable store (" + first.reason +
