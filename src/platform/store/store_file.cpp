@@ -15,7 +15,7 @@ namespace pelmira {
 
 namespace {
 
-// "PELM": marks the file as ours for `file` and other tools.
+// "PELM": marks the file as ours, for us and for tools such as file(1).
 constexpr int64_t kApplicationId = 0x50454C4D;
 constexpr int64_t kSchemaVersion = 1;
 // Stored as written in sqlite_schema, and compared with it when a file is opened.
@@ -258,63 +258,69 @@ StoreFile::Attempt StoreFile::attempt(const std::filesystem::path& path,
                                       std::chrono::milliseconds busyTimeout) {
   Attempt result;
   sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   result.db.reset(raw);
   if (rc != SQLITE_OK) {
     result.reason = errorText(raw, rc);
     return result;
   }
-  sqlite3* db = raw;
-  sqlite3_extended_result_codes(db, 1);
-  sqlite3_busy_timeout(db, static_cast<int>(busyTimeout.count()));
+  sqlite3_extended_result_codes(raw, 1);
+  sqlite3_busy_timeout(raw, static_cast<int>(busyTimeout.count()));
   // While the file is being judged, closing must not checkpoint: a file that is set aside keeps
   // every byte it had.
-  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-  sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  if (judge(raw, path, result) && settle(raw, result)) result.outcome = Attempt::Outcome::Ready;
+  return result;
+}
 
+// Reads the whole file and keeps its entries; makes the table in an empty file. False, with the
+// outcome and reason set, when the file is not a readable store or cannot be read now.
+bool StoreFile::judge(sqlite3* db, const std::filesystem::path& path, Attempt& result) {
   for (int round = 0; round < 2; ++round) {
     Inspection inspection = Inspector(db, path).run();
     if (inspection.rc != SQLITE_OK) {
       result.outcome =
           isUnreadableCode(inspection.rc) ? Attempt::Outcome::Unreadable : Attempt::Outcome::Failed;
       result.reason = errorText(db, inspection.rc);
-      return result;
+      return false;
     }
     if (inspection.kind == Inspection::Kind::Other) {
       result.outcome = Attempt::Outcome::Unreadable;
       result.reason = inspection.reason;
-      return result;
+      return false;
     }
     if (inspection.kind == Inspection::Kind::Ours) {
       result.entries = std::move(inspection.entries);
-      break;
+      return true;
     }
     // Empty: a new file, or one whose creation was cut short before its first commit.
-    rc = execute(db, "PRAGMA journal_mode = WAL");
+    int rc = execute(db, "PRAGMA journal_mode = WAL");
     if (rc == SQLITE_OK) rc = createSchema(db);
     if (rc != SQLITE_OK) {
       result.outcome = isUnreadableCode(rc) ? Attempt::Outcome::Unreadable : Attempt::Outcome::Failed;
       result.reason = errorText(db, rc);
-      return result;
-    }
-    if (round == 1) {
-      result.reason = "the new store could not be read back";
-      return result;
+      return false;
     }
   }
+  result.reason = "the new store could not be read back";
+  return false;
+}
+
+// Puts a judged file in the mode the store writes in.
+bool StoreFile::settle(sqlite3* db, Attempt& result) {
   // A file system without shared memory cannot run WAL; SQLite then keeps its rollback journal,
   // which with synchronous=FULL is just as safe, only slower.
-  rc = execute(db, "PRAGMA journal_mode = WAL");
+  int rc = execute(db, "PRAGMA journal_mode = WAL");
   if (rc == SQLITE_OK) rc = execute(db, "PRAGMA synchronous = FULL");
   if (rc != SQLITE_OK) {
     result.reason = errorText(db, rc);
-    return result;
+    return false;
   }
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   result.readOnly = sqlite3_db_readonly(db, "main") == 1;
-  result.outcome = Attempt::Outcome::Ready;
-  return result;
+  return true;
 }
 
 StoreFile::OpenResult StoreFile::open(const std::filesystem::path& path,
