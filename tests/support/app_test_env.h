@@ -1,7 +1,8 @@
 // Launches the game in-process for unit tests, the way the headless runner does but with test
 // doubles: a NullRenderer, a FakeTextureLoader that knows the pictures added to it, a sound engine
 // that records into the CallLog without reading files, the recording system backends, a virtual
-// clock and a temporary data folder. Drops everything again when destroyed. Main thread only.
+// clock and a temporary data folder; frames go through the same ApplicationLoop. Drops everything again when
+// destroyed. Main thread only.
 //
 //   AppTestEnv env;                   // before launch: env.addPicture("enemy1.png", {200, 200})
 //   env.launch();                     // AppController::shared() is launched
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "app/app_launch.h"
+#include "app/application_loop.h"
 #include "platform/audio/sound_engine.h"
 #include "platform/engine/director.h"
 #include "platform/engine/fake_texture_loader.h"
@@ -77,23 +79,12 @@ class AppTestEnv {
   void addPicture(const std::string& file, Size size) { pictures_.emplace_back(file, size); }
 
   // Starts the application as the runner does; `screenHeight` is the application frame's height.
-  bool launch(float screenHeight = 568.0f) {
-    screenHeight_ = screenHeight;
-    auto loader = std::make_unique<FakeTextureLoader>();
-    for (const auto& [file, size] : pictures_) loader->add(file, size);
-    PlatformBackends backends;
-    backends.renderer = std::make_unique<NullRenderer>();
-    backends.textureLoader = std::move(loader);
-    backends.soundEngine = std::make_unique<FakeSoundEngine>();
-    backends.system = SystemBackends::recording();
-    backends.dataFolder = data_.path();
-    backends.screenHeight = screenHeight;
-    return startApplication(std::move(backends));
-  }
-  // Drops the application as a killed process would and launches again on the same data folder.
+  bool launch(float screenHeight = 568.0f) { return start(screenHeight, SystemBackends::recording()); }
+  // Drops the application as a killed process would and launches again on the same data folder;
+  // what the system keeps across processes (pending reminders, the badge) stays.
   bool relaunch() {
     dropApplication();
-    return launch(screenHeight_);
+    return start(screenHeight_, SystemBackends{});
   }
 
   // Runs frames of 1/60 s for `seconds` (rounded to whole frames), moving both clocks.
@@ -101,7 +92,7 @@ class AppTestEnv {
     const long frames = static_cast<long>(seconds * 60.0 + 0.5);
     for (long i = 0; i < frames; ++i) {
       clock_->advanceFrame(kFrame);
-      Director::shared().mainLoop(kFrame);
+      loop_.frame(kFrame);
     }
   }
 
@@ -109,8 +100,23 @@ class AppTestEnv {
   const std::filesystem::path& dataFolder() const { return data_.path(); }
 
  private:
+  bool start(float screenHeight, SystemBackends system) {
+    screenHeight_ = screenHeight;
+    auto loader = std::make_unique<FakeTextureLoader>();
+    for (const auto& [file, size] : pictures_) loader->add(file, size);
+    PlatformBackends backends;
+    backends.renderer = std::make_unique<NullRenderer>();
+    backends.textureLoader = std::move(loader);
+    backends.soundEngine = std::make_unique<FakeSoundEngine>();
+    backends.system = std::move(system);
+    backends.dataFolder = data_.path();
+    backends.screenHeight = screenHeight;
+    return startApplication(std::move(backends));
+  }
+
   TempFolder data_{"pelmira-app"};
   std::shared_ptr<VirtualClock> clock_;
+  ApplicationLoop loop_{[this] { return clock_->wallClock(); }};
   std::vector<std::pair<std::string, Size>> pictures_;
   float screenHeight_ = 568.0f;
 };
