@@ -2,6 +2,8 @@
 // it shows through them (first launch, migration, splash, hand-over to the battle scene).
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -240,6 +242,10 @@ struct BadLine {
   int line;
   const char* message;
 };
+
+void PrintTo(const BadLine& c, std::ostream* os) {
+  *os << "line " << c.line << ": " << c.message;
+}
 
 class HeadlessRunnerBadLine : public ::testing::TestWithParam<BadLine> {};
 
