@@ -85,12 +85,17 @@ TEST(AmountMath, StepwiseGrowthTruncatesAfterEverySinglePrecisionStep) {
     int64_t steps;
     int64_t expected;
   };
+  // clang-format off
   const Case cases[] = {
-      {3000, 1.9f, 0, 3000},          {3000, 1.9f, 1, 5700},
-      {3000, 1.9f, 2, 10830},         {1500, 1.3f, 1, 1949},      // 1.3f lies just below 1.3
-      {100, 1.15f, -3, 100},          {6, 1.15f, 1000000000, 6},  // a value a step keeps stays
-      {100, 1.15f, 1000000000, kMax},                             // saturates, then stays
+      {3000, 1.9f, 0, 3000},
+      {3000, 1.9f, 1, 5700},
+      {3000, 1.9f, 2, 10830},
+      {1500, 1.3f, 1, 1949},           // 1.3f lies just below 1.3
+      {100, 1.15f, -3, 100},
+      {6, 1.15f, 1000000000, 6},       // a value that a step keeps stays so
+      {100, 1.15f, 1000000000, kMax},  // saturates, then stays
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(growStepwise(c.value, c.factor, c.steps), c.expected) << c.value << " x" << c.steps;
   }

@@ -52,11 +52,14 @@ TEST(DamageModelGrowth, GrowsInSinglePrecisionStepByStep) {
     int64_t expected;
   };
   const Case cases[] = {
-      {100, 1, 100}, {100, 2, 115}, {100, 3, 132}, {100, 4, 151},  {100, 5, 173}, {100, 6, 198},
-      {100, 7, 227}, {20, 1, 20},   {20, 2, 23},   {20, 3, 26},    {20, 4, 29},   {20, 5, 33},
-      {20, 6, 37},   {20, 7, 42},   {100, 0, 100}, {100, -4, 100},  // levels of 1 or less leave the value
-                                                                    // ungrown
-      {18, 2, 20},   {36, 2, 41},
+      // clang-format off
+      {100, 1, 100}, {100, 2, 115}, {100, 3, 132}, {100, 4, 151}, {100, 5, 173}, {100, 6, 198}, {100, 7, 227},
+      {20, 1, 20},   {20, 2, 23},   {20, 3, 26},   {20, 4, 29},   {20, 5, 33},   {20, 6, 37},   {20, 7, 42},
+      // clang-format on
+      {100, 0, 100},
+      {100, -4, 100},  // levels of 1 or less leave the value ungrown
+      {18, 2, 20},
+      {36, 2, 41},
   };
   for (const Case& c : cases)
     EXPECT_EQ(DamageModel::getDamage(c.d, c.lv), c.expected) << c.d << " lv " << c.lv;
@@ -70,7 +73,7 @@ TEST(DamageModelGrowth, SaturatesAndEndsForAnyLevel) {
             std::numeric_limits<int64_t>::min());
 }
 
-TEST(DamageModelSpread, LiesBetweenNineAndElevenTenthsOfTheBase) {
+TEST_F(DamageModelTest, SpreadLiesBetweenNineAndElevenTenthsOfTheBase) {
   struct Case {
     int64_t b;
     long raw;

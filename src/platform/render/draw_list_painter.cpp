@@ -1,31 +1,17 @@
 #include "platform/render/draw_list_painter.h"
 
 #include <stdexcept>
-#include <string>
+#include <utility>
 
 #include "platform/engine/texture.h"
 
 namespace pelmira {
 
-namespace {
-
-SDL_BlendMode sdlBlend(BlendMode blend) {
-  return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-}
-
-}  // namespace
-
-DrawListPainter::DrawListPainter(SDL_Renderer* renderer, Size sizeInPoints, int scale)
-    : renderer_(renderer),
-      size_(sizeInPoints),
-      scale_(scale),
-      pictures_(renderer),
-      labels_(renderer, scale) {}
+DrawListPainter::DrawListPainter(QuadTarget& target, Size sizeInPoints, int scale)
+    : target_(target), size_(sizeInPoints), scale_(scale), labels_(scale) {}
 
 void DrawListPainter::paint(const DrawList& list) {
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  target_.clearToBlack();
   for (const DrawCommand& command : list.commands) {
     switch (command.kind) {
       case DrawKind::Sprite:
@@ -40,7 +26,7 @@ void DrawListPainter::paint(const DrawList& list) {
     }
   }
   labels_.endFrame();
-  pictures_.dropExpired();
+  target_.endFrame();
 }
 
 void DrawListPainter::drawSprite(const DrawCommand& command) {
@@ -50,57 +36,43 @@ void DrawListPainter::drawSprite(const DrawCommand& command) {
   }
   const Size whole = command.texture->size();
   const Rect& rect = command.textureRect;
-  float u0 = rect.origin.x / whole.width;
-  float u1 = (rect.origin.x + rect.size.width) / whole.width;
-  const float v0 = rect.origin.y / whole.height;
-  const float v1 = (rect.origin.y + rect.size.height) / whole.height;
-  if (command.flipX) std::swap(u0, u1);
-  const SDL_Color tint{command.color.r, command.color.g, command.color.b, command.opacity};
-  drawQuad(pictures_.get(*picture), command.corners, {u0, u1, v0, v1}, tint, command.blend);
+  Quad quad;
+  quad.corners = toPixels(command.corners);
+  quad.picture = picture;
+  quad.u0 = rect.origin.x / whole.width;
+  quad.u1 = (rect.origin.x + rect.size.width) / whole.width;
+  quad.v0 = rect.origin.y / whole.height;
+  quad.v1 = (rect.origin.y + rect.size.height) / whole.height;
+  if (command.flipX) std::swap(quad.u0, quad.u1);
+  quad.color = {command.color.r, command.color.g, command.color.b, command.opacity};
+  quad.blend = command.blend;
+  target_.draw(quad);
 }
 
 void DrawListPainter::drawLabel(const DrawCommand& command) {
   const LabelImage& image = labels_.get(command);
-  if (!image.texture) return;
-  const auto corners = boxCorners(command.transform, command.anchor, image.size);
-  drawQuad(image.texture, corners, {0.0f, 1.0f, 0.0f, 1.0f}, {255, 255, 255, command.opacity}, command.blend);
+  if (!image.picture) return;
+  Quad quad;
+  quad.corners = toPixels(boxCorners(command.transform, command.anchor, image.size));
+  quad.picture = image.picture;
+  quad.color = {255, 255, 255, command.opacity};
+  quad.blend = command.blend;
+  target_.draw(quad);
 }
 
 void DrawListPainter::drawColorQuad(const DrawCommand& command) {
-  const SDL_Color fill{command.color.r, command.color.g, command.color.b, command.opacity};
-  drawQuad(nullptr, command.corners, {0.0f, 1.0f, 0.0f, 1.0f}, fill, command.blend);
+  Quad quad;
+  quad.corners = toPixels(command.corners);
+  quad.color = {command.color.r, command.color.g, command.color.b, command.opacity};
+  quad.blend = command.blend;
+  target_.draw(quad);
 }
 
-void DrawListPainter::drawQuad(SDL_Texture* texture, const std::array<Point, 4>& corners,
-                               std::array<float, 4> uv, SDL_Color color, BlendMode blend) {
-  const auto [u0, u1, v0, v1] = uv;
-  const SDL_FPoint texCoords[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
-  // Four triangles around the centre rather than two across a diagonal: SDL's software renderer
-  // turns a two-triangle rectangle into a blit that misplaces pixels when scaled and swaps the
-  // picture's axes at quarter turns. The general triangle path samples each pixel correctly.
-  SDL_Vertex vertices[5];
-  SDL_FPoint centre{0.0f, 0.0f};
-  for (int i = 0; i < 4; ++i) {
-    vertices[i] = {toPixels(corners[i]), color, texCoords[i]};
-    centre.x += vertices[i].position.x / 4.0f;
-    centre.y += vertices[i].position.y / 4.0f;
-  }
-  vertices[4] = {centre, color, {(u0 + u1) / 2.0f, (v0 + v1) / 2.0f}};
-  static constexpr int kIndices[12] = {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
-
-  if (texture) {
-    SDL_SetTextureBlendMode(texture, sdlBlend(blend));
-  } else {
-    SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(blend));
-  }
-  if (SDL_RenderGeometry(renderer_, texture, vertices, 5, kIndices, 12) != 0) {
-    throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());
-  }
-}
-
-SDL_FPoint DrawListPainter::toPixels(Point world) const {
+std::array<SDL_FPoint, 4> DrawListPainter::toPixels(const std::array<Point, 4>& world) const {
   const auto scale = static_cast<float>(scale_);
-  return {world.x * scale, (size_.height - world.y) * scale};
+  std::array<SDL_FPoint, 4> pixels;
+  for (std::size_t i = 0; i < 4; ++i) pixels[i] = {world[i].x * scale, (size_.height - world[i].y) * scale};
+  return pixels;
 }
 
 }  // namespace pelmira

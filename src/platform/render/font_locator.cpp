@@ -53,3 +53,11 @@ FontFile locateFont(const std::string& family, const std::string& language) {
 }
 
 }  // namespace pelmira
+
+#if defined(__SANITIZE_ADDRESS__)
+// fontconfig leaves a few bytes of its configuration parse unreachable inside FcInit; that leak
+// is the library's, and reporting it would hide ours.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+#endif

@@ -1,12 +1,15 @@
-// Draws frames into an opaque picture in memory with SDL's software renderer: needs no display
-// and gives the same pixels on every run. The headless runner's renderer and the base of
-// RenderTexture. Main thread only.
+// Draws frames into an opaque picture in memory (SurfaceQuadTarget): needs no display and gives
+// the same pixels on every run. The headless runner's renderer and the base of RenderTexture.
+// Main thread only.
 #pragma once
+
+#include <memory>
 
 #include "platform/engine/renderer.h"
 #include "platform/render/draw_list_painter.h"
 #include "platform/render/rgba_image.h"
 #include "platform/render/sdl_handles.h"
+#include "platform/render/surface_quad_target.h"
 
 namespace pelmira {
 
@@ -23,12 +26,12 @@ class OffscreenRenderer : public Renderer {
   RgbaImage image() const;
   int scale() const { return painter_->scale(); }
   Size sizeInPoints() const { return painter_->sizeInPoints(); }
-  const DrawListPainter& painter() const { return *painter_; }
+  DrawListPainter& painter() { return *painter_; }
 
  private:
-  SurfacePtr target_;
-  RendererPtr renderer_;
-  std::unique_ptr<DrawListPainter> painter_;  // uses renderer_: declared after it
+  SurfacePtr frame_;
+  std::unique_ptr<SurfaceQuadTarget> target_;
+  std::unique_ptr<DrawListPainter> painter_;
 };
 
 }  // namespace pelmira

@@ -1,5 +1,8 @@
 #include "platform/render/window_renderer.h"
 
+#include "platform/render/geometry_quad_target.h"
+#include "platform/render/surface_quad_target.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -55,22 +58,45 @@ WindowRenderer::WindowRenderer(WindowSettings settings) {
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
   if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, vsync));
   if (!renderer_) fail("cannot make a renderer for the window");
-  painter_ = std::make_unique<DrawListPainter>(renderer_.get(), points, scale);
+
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_.get(), &info);
+  if (info.flags & SDL_RENDERER_SOFTWARE) {
+    const int width = static_cast<int>(points.width) * scale;
+    const int height = static_cast<int>(points.height) * scale;
+    frame_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888));
+    frameTexture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888,
+                                          SDL_TEXTUREACCESS_STREAMING, width, height));
+    if (!frame_ || !frameTexture_) fail("cannot make the window's frame");
+    target_ = std::make_unique<SurfaceQuadTarget>(frame_.get());
+  } else {
+    target_ = std::make_unique<GeometryQuadTarget>(renderer_.get());
+  }
+  painter_ = std::make_unique<DrawListPainter>(*target_, points, scale);
 }
 
 WindowRenderer::~WindowRenderer() {
-  painter_.reset();  // its textures belong to the renderer
+  painter_.reset();
+  target_.reset();  // its textures belong to the renderer
+  frameTexture_.reset();
   renderer_.reset();
   window_.reset();
 }
 
-void WindowRenderer::render(const DrawList& list) {
+void WindowRenderer::draw(const DrawList& list) {
   painter_->paint(list);
+  if (!frame_) return;
+  SDL_UpdateTexture(frameTexture_.get(), nullptr, frame_->pixels, frame_->pitch);
+  SDL_RenderCopy(renderer_.get(), frameTexture_.get(), nullptr, nullptr);
+}
+
+void WindowRenderer::render(const DrawList& list) {
+  draw(list);
   SDL_RenderPresent(renderer_.get());
 }
 
 RgbaImage WindowRenderer::renderAndCapture(const DrawList& list) {
-  painter_->paint(list);
+  draw(list);
   int width = 0;
   int height = 0;
   if (SDL_GetRendererOutputSize(renderer_.get(), &width, &height) != 0) fail("cannot size the window");

@@ -1,9 +1,14 @@
-// The desktop window: 320 points wide and 480 or 568 high, titled "Pelmira", drawn with SDL's
-// best renderer at an integer scale, presented with vsync. Main thread only.
+// The desktop window: 320 points wide and 480 or 568 high, titled "Pelmira", at an integer
+// scale, presented with vsync. With a GPU renderer quads go through SDL_RenderGeometry; when SDL
+// only offers its software renderer, frames are drawn as the offscreen renderer draws them and
+// shown whole. Main thread only.
 #pragma once
+
+#include <memory>
 
 #include "platform/engine/renderer.h"
 #include "platform/render/draw_list_painter.h"
+#include "platform/render/quad_target.h"
 #include "platform/render/rgba_image.h"
 #include "platform/render/sdl_handles.h"
 
@@ -34,6 +39,7 @@ class WindowRenderer : public Renderer {
   SDL_Window* window() const { return window_.get(); }
   // The SDL renderer in use ("opengl", "software", ...).
   const char* backendName() const;
+  bool drawsInSoftware() const { return frame_ != nullptr; }
 
   // The largest integer scale at which `points` fits inside `usable` pixels; at least 1.
   static int fittingScale(const SDL_Rect& usable, Size points);
@@ -47,7 +53,12 @@ class WindowRenderer : public Renderer {
   VideoSubsystem video_;  // first: started before and stopped after the window
   WindowPtr window_;
   RendererPtr renderer_;
+  SurfacePtr frame_;         // software drawing only: the frame in memory
+  TexturePtr frameTexture_;  // and its copy shown in the window
+  std::unique_ptr<QuadTarget> target_;
   std::unique_ptr<DrawListPainter> painter_;
+
+  void draw(const DrawList& list);
 };
 
 }  // namespace pelmira

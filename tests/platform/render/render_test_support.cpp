@@ -69,8 +69,13 @@ DrawList DirectorFixture::drawList() const {
 }
 
 Rgba pixelAt(const RgbaImage& image, float x, float y, float heightPoints, int scale) {
-  return image.at(static_cast<int>(x * static_cast<float>(scale)),
-                  static_cast<int>((heightPoints - y) * static_cast<float>(scale)));
+  const int column = static_cast<int>(x * static_cast<float>(scale));
+  const int row = static_cast<int>((heightPoints - y) * static_cast<float>(scale));
+  if (column < 0 || row < 0 || column >= image.width() || row >= image.height()) {
+    throw std::out_of_range("point (" + std::to_string(x) + ", " + std::to_string(y) +
+                            ") lies outside the picture");
+  }
+  return image.at(column, row);
 }
 
 void buildTestScene(Scene& scene) {

@@ -1,15 +1,15 @@
-#include "platform/render/label_texture_cache.h"
+#include "platform/render/label_image_cache.h"
 
 #include <stdexcept>
 
 namespace pelmira {
 
-bool LabelTextureCache::matches(const Entry& entry, const DrawCommand& label) {
+bool LabelImageCache::matches(const Entry& entry, const DrawCommand& label) {
   return entry.text == label.text && entry.fontName == label.fontName && entry.fontSize == label.fontSize &&
          entry.color == label.color;
 }
 
-const LabelImage& LabelTextureCache::get(const DrawCommand& label) {
+const LabelImage& LabelImageCache::get(const DrawCommand& label) {
   auto [it, added] = entries_.try_emplace(label.node);
   Entry& entry = it->second;
   if (added || !matches(entry, label)) {
@@ -24,25 +24,26 @@ const LabelImage& LabelTextureCache::get(const DrawCommand& label) {
   return entry.image;
 }
 
-void LabelTextureCache::rerender(Entry& entry, const DrawCommand& label) {
+void LabelImageCache::rerender(Entry& entry, const DrawCommand& label) {
   entry.text = label.text;
   entry.fontName = label.fontName;
   entry.fontSize = label.fontSize;
   entry.color = label.color;
-  entry.texture.reset();
+  entry.picture.reset();
   entry.image = {};
   ++renders_;
 
-  SurfacePtr pixels = rasterizer_.render(label.text, label.fontName, label.fontSize * scale_, label.color);
-  if (!pixels) return;
-  entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, pixels.get()));
-  if (!entry.texture) throw std::runtime_error(std::string("cannot make a text texture: ") + SDL_GetError());
+  SurfacePtr text = rasterizer_.render(label.text, label.fontName, label.fontSize * scale_, label.color);
+  if (!text) return;
+  SurfacePtr pixels(SDL_ConvertSurfaceFormat(text.get(), kPixelFormat, 0));
+  if (!pixels) throw std::runtime_error(std::string("cannot convert a text picture: ") + SDL_GetError());
   const auto scale = static_cast<float>(scale_);
-  entry.image = {entry.texture.get(),
-                 {static_cast<float>(pixels->w) / scale, static_cast<float>(pixels->h) / scale}};
+  const Size size{static_cast<float>(pixels->w) / scale, static_cast<float>(pixels->h) / scale};
+  entry.picture = std::make_unique<SurfaceTexture>(std::move(pixels), scale_);
+  entry.image = {entry.picture.get(), size};
 }
 
-void LabelTextureCache::endFrame() {
+void LabelImageCache::endFrame() {
   std::erase_if(entries_, [](const auto& item) { return !item.second.used; });
   for (auto& [node, entry] : entries_) entry.used = false;
 }

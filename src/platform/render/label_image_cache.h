@@ -1,28 +1,29 @@
-// One renderer's pictures of label texts, kept per label node and rendered again only when the
-// label's text, font, size or colour changes. Entries no label asked for during a frame are
-// dropped at its end, so destroyed labels leave nothing behind. Main thread only.
+// The pictures of label texts, kept per label node and rendered again only when the label's
+// text, font, size or colour changes. Entries no label asked for during a frame are dropped at
+// its end, so destroyed labels leave nothing behind. Main thread only.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 
 #include "platform/engine/draw_list.h"
-#include "platform/render/sdl_handles.h"
+#include "platform/render/surface_texture.h"
 #include "platform/render/text_rasterizer.h"
 
 namespace pelmira {
 
 struct LabelImage {
-  SDL_Texture* texture = nullptr;  // null for empty text
-  Size size;                       // points
+  const SurfaceTexture* picture = nullptr;  // null for empty text
+  Size size;                                // points
 };
 
-class LabelTextureCache {
+class LabelImageCache {
  public:
-  // Text is rendered `scale` pixels per point so it stays sharp. `renderer` must outlive the cache.
-  LabelTextureCache(SDL_Renderer* renderer, int scale) : renderer_(renderer), scale_(scale) {}
+  // Text is rendered `scale` pixels per point so it stays sharp.
+  explicit LabelImageCache(int scale) : scale_(scale) {}
 
-  // The picture for a DrawKind::Label command.
+  // The picture for a DrawKind::Label command, valid until the next endFrame.
   const LabelImage& get(const DrawCommand& label);
   void endFrame();
 
@@ -36,14 +37,13 @@ class LabelTextureCache {
     std::string fontName;
     int fontSize = 0;
     Color3 color;
-    TexturePtr texture;
+    std::unique_ptr<SurfaceTexture> picture;
     LabelImage image;
     bool used = false;
   };
   static bool matches(const Entry& entry, const DrawCommand& label);
   void rerender(Entry& entry, const DrawCommand& label);
 
-  SDL_Renderer* renderer_;
   int scale_;
   TextRasterizer rasterizer_;
   std::unordered_map<const Node*, Entry> entries_;
