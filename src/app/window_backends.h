@@ -1,6 +1,5 @@
 // The desktop window's drawing backends: the window renderer and the picture loader at the
-// window's scale. Kept apart from the system-service headers, whose RgbaImage shares a name with
-// the renderer's. Main thread only.
+// window's scale. Main thread only.
 #pragma once
 
 #include <memory>

@@ -1,4 +1,3 @@
-// Kept apart from the system-service headers: their RgbaImage and the renderer's share a name.
 #include "tools/headless/screenshot.h"
 
 #include "platform/engine/director.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/system/rgba_image.h"
+#include "platform/render/rgba_image.h"
 
 namespace pelmira {
 

@@ -21,7 +21,7 @@ bool ComposeViewController::setInitialText(std::string text) {
 bool ComposeViewController::addImage(std::shared_ptr<const RgbaImage> image) {
   CallLog::shared().record(
       "compose_image",
-      Json::object().set("width", image ? image->width : 0).set("height", image ? image->height : 0));
+      Json::object().set("width", image ? image->width() : 0).set("height", image ? image->height() : 0));
   tweet_.image = std::move(image);
   return true;
 }

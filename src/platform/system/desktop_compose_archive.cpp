@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <stdexcept>
 #include <system_error>
 #include <utility>
 
@@ -24,21 +25,17 @@ std::string localStamp(double seconds) {
 }  // namespace
 
 bool writePng(const RgbaImage& image, const std::filesystem::path& file, std::string& error) {
-  if (!image.valid()) {
+  if (image.width() <= 0 || image.height() <= 0) {
     error = "the picture is empty";
     return false;
   }
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()), image.width, image.height,
-                                         32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
-  if (surface == nullptr) {
-    error = SDL_GetError();
+  try {
+    image.savePng(file.string());
+  } catch (const std::runtime_error& e) {
+    error = e.what();
     return false;
   }
-  bool ok = IMG_SavePNG(surface, file.c_str()) == 0;
-  if (!ok) error = IMG_GetError();
-  SDL_FreeSurface(surface);
-  return ok;
+  return true;
 }
 
 DesktopComposeArchive::DesktopComposeArchive(std::filesystem::path dataDir, Clock now)

@@ -78,10 +78,13 @@ void Json::write(std::string& out) const {
         out += "null";
         return;
       }
-      // The shortest text that reads back as the same double, in plain notation where that is
-      // shortest ("320", not "3.2e+02").
-      char buf[32];
-      auto result = std::to_chars(buf, buf + sizeof buf, v);
+      // The shortest text that reads back as the same double; plain notation for the magnitudes
+      // of points, amounts and dates ("320", "1700000000.5"), so dumps read at a glance.
+      char buf[64];
+      const double magnitude = std::fabs(v);
+      const bool plain = magnitude == 0.0 || (magnitude >= 1e-4 && magnitude < 1e17);
+      auto result = plain ? std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed)
+                          : std::to_chars(buf, buf + sizeof buf, v);
       out.append(buf, result.ptr);
     }
     void operator()(const std::string& s) const {

@@ -67,9 +67,9 @@ void addPanel(const Panel& panel, ViewRect screen, std::vector<OverlayItem>& out
   }
   if (layout.image.width > 0) {
     out.push_back(box(layout.image, kPictureFill));
-    out.push_back(
-        text("Screenshot " + std::to_string(panel.image->width) + " x " + std::to_string(panel.image->height),
-             layout.image, 11, kWhite, true));
+    out.push_back(text(
+        "Screenshot " + std::to_string(panel.image->width()) + " x " + std::to_string(panel.image->height()),
+        layout.image, 11, kWhite, true));
   }
   for (const auto& b : layout.buttons) {
     out.push_back(box(b.frame, kButtonFill));

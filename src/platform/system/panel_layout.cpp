@@ -118,13 +118,13 @@ PanelLayout layoutPanel(const Panel& panel, float screenWidth, float screenHeigh
                                                           (panel.buttons.size() - 1) * kButtonGap + kPadding;
 
   ViewRect image;
-  if (panel.image && panel.image->valid()) {
+  if (panel.image && panel.image->width() > 0 && panel.image->height() > 0) {
     // The picture takes what the screen has left, at most kImageMaxHeight, keeping its proportions.
     float room = screenHeight - 2 * kScreenMargin - height - buttonsHeight - kGap;
     float maxHeight = std::clamp(room, 40.0f, kImageMaxHeight);
-    float scale = std::min(inner / panel.image->width, maxHeight / panel.image->height);
-    image.width = panel.image->width * scale;
-    image.height = panel.image->height * scale;
+    float scale = std::min(inner / panel.image->width(), maxHeight / panel.image->height());
+    image.width = panel.image->width() * scale;
+    image.height = panel.image->height() * scale;
     image.x = (inner - image.width) / 2;
     image.y = height;
     height += image.height + kGap;

@@ -91,7 +91,7 @@ TEST_F(CallRecordTest, ServiceCallsInOrderWithTheirArguments) {
   app.friendRanking().presentRanking();
   auto sheet = ComposeViewController::forTwitter();
   sheet->setInitialText("hello");
-  sheet->addImage(std::make_shared<RgbaImage>(RgbaImage{2, 1, std::vector<uint8_t>(8, 255)}));
+  sheet->addImage(std::make_shared<RgbaImage>(2, 1));
   sheet->addUrl("https://example.com/app");
   nav->presentViewController(sheet, false);
   app.offerWall().activate("3001", {});

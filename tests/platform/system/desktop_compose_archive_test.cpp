@@ -37,12 +37,9 @@ TEST(DesktopComposeArchive, SavesTextAndPictureUnderDatedNames) {
   const double when = localMoment(2024, 3, 9, 7, 5, 2);
   DesktopComposeArchive archive(dir.path(), [&] { return when; });
 
-  auto image = std::make_shared<RgbaImage>();
-  image->width = 3;
-  image->height = 2;
+  auto image = std::make_shared<RgbaImage>(3, 2);
   for (int i = 0; i < 6; ++i) {
-    for (uint8_t c : {static_cast<uint8_t>(40 * i), static_cast<uint8_t>(200 - i), uint8_t{7}, uint8_t{255}})
-      image->pixels.push_back(c);
+    image->set(i % 3, i / 3, {static_cast<uint8_t>(40 * i), static_cast<uint8_t>(200 - i), 7, 255});
   }
   std::string line = archive.keep({"我的伤害 123", "https://example.com/app", image});
   EXPECT_EQ(line, "Saved as tweet-20240309-070502.png and tweet-20240309-070502.txt");
@@ -56,7 +53,7 @@ TEST(DesktopComposeArchive, SavesTextAndPictureUnderDatedNames) {
   EXPECT_EQ(rgba->h, 2);
   for (int y = 0; y < 2; ++y) {
     const uint8_t* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
-    for (int x = 0; x < 12; ++x) EXPECT_EQ(row[x], image->pixels[y * 12 + x]) << x << "," << y;
+    for (int x = 0; x < 12; ++x) EXPECT_EQ(row[x], image->bytes()[y * 12 + x]) << x << "," << y;
   }
   SDL_FreeSurface(rgba);
   SDL_FreeSurface(loaded);

@@ -19,6 +19,9 @@ TEST(Json, DoublesReadBackExactly) {
     EXPECT_EQ(std::strtod(text.c_str(), nullptr), v) << text;
   }
   EXPECT_EQ(Json(0.1).dump(), "0.1");
+  EXPECT_EQ(Json(1700000000.0).dump(), "1700000000");
+  EXPECT_EQ(Json(1700000000.25).dump(), "1700000000.25");
+  EXPECT_EQ(Json(320.0).dump(), "320");
   EXPECT_EQ(Json(static_cast<double>(0.1f)).dump(), "0.10000000149011612");
 }
 

@@ -25,7 +25,7 @@ TEST(WrapText, BreaksAtNewlinesSpacesAndWholeCharacters) {
 }
 
 TEST(PanelLayout, StacksTitleTextPictureAndButtonsInsideTheScreen) {
-  auto image = std::make_shared<RgbaImage>(RgbaImage{320, 568, std::vector<uint8_t>(320 * 568 * 4)});
+  auto image = std::make_shared<RgbaImage>(320, 568);
   Panel panel{"Title", {"one line", "another line"}, image, {"A", "B", "C"}};
   for (float height : {480.0f, 568.0f}) {
     PanelLayout layout = layoutPanel(panel, 320, height);
