@@ -1,0 +1,54 @@
+#include "platform/engine/action.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace pelmira {
+
+void Action::start(Node* target) {
+  if (target == nullptr) throw std::invalid_argument("an action needs a target node");
+  if (isRunning()) throw std::logic_error("the action is already running");
+  target_ = target;
+  ++generation_;
+}
+
+void Action::stop() {
+  target_ = nullptr;
+  ++generation_;
+}
+
+FiniteTimeAction::FiniteTimeAction(double duration) : duration_(duration > 0.0 ? duration : 0.0) {}
+
+void FiniteTimeAction::start(Node* target) {
+  Action::start(target);
+  done_ = false;
+}
+
+void IntervalAction::start(Node* target) {
+  FiniteTimeAction::start(target);
+  elapsed_ = 0.0;
+}
+
+double IntervalAction::advance(double dt) {
+  if (isDone()) return dt;
+  const double remaining = duration() - elapsed_;
+  if (dt + kTimeTolerance >= remaining) {
+    elapsed_ = duration();
+    markDone();
+    update(1.0);
+    return std::max(0.0, dt - remaining);
+  }
+  elapsed_ += dt;
+  update(elapsed_ / duration());
+  return 0.0;
+}
+
+double InstantAction::advance(double dt) {
+  if (!isDone()) {
+    markDone();
+    execute();
+  }
+  return dt;
+}
+
+}  // namespace pelmira

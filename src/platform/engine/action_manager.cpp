@@ -1,0 +1,145 @@
+#include "platform/engine/action_manager.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/engine/action.h"
+#include "platform/engine/node.h"
+
+namespace pelmira {
+
+namespace {
+
+// Restores the manager's state if a callback throws out of an update.
+class UpdateScope {
+ public:
+  UpdateScope(bool& updating, std::function<void()> onExit)
+      : updating_(updating), onExit_(std::move(onExit)) {
+    updating_ = true;
+  }
+  ~UpdateScope() {
+    updating_ = false;
+    onExit_();
+  }
+
+ private:
+  bool& updating_;
+  std::function<void()> onExit_;
+};
+
+}  // namespace
+
+// Targets may already be gone: the entries are dropped without touching them.
+ActionManager::~ActionManager() = default;
+
+ActionManager::TargetSlot* ActionManager::slotOf(const Node* target) const {
+  const auto found = index_.find(target);
+  return found == index_.end() ? nullptr : found->second;
+}
+
+void ActionManager::addAction(std::shared_ptr<Action> action, Node* target) {
+  if (!action) throw std::invalid_argument("addAction: null action");
+  if (target == nullptr) throw std::invalid_argument("addAction: null target");
+  action->start(target);
+  TargetSlot* slot = slotOf(target);
+  if (slot == nullptr) {
+    slot = slots_.emplace_back(std::make_unique<TargetSlot>()).get();
+    slot->target = target;
+    index_.emplace(target, slot);
+  }
+  slot->entries.push_back({std::move(action), updating_});
+  freshPending_ = freshPending_ || updating_;
+}
+
+void ActionManager::removeAction(Action* action, Node* target) {
+  TargetSlot* slot = slotOf(target);
+  if (slot == nullptr || action == nullptr) return;
+  for (Entry& entry : slot->entries) {
+    if (entry.action.get() != action) continue;
+    // Released only when this function returns: destroying it may destroy nodes.
+    std::shared_ptr<Action> removed = std::move(entry.action);
+    needsCompaction_ = true;
+    removed->stop();
+    if (!updating_) compact();
+    return;
+  }
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target) {
+  TargetSlot* slot = slotOf(target);
+  if (slot == nullptr) return;
+  index_.erase(target);
+  slot->target = nullptr;
+  needsCompaction_ = true;
+  std::vector<std::shared_ptr<Action>> removed;
+  removed.reserve(slot->entries.size());
+  for (Entry& entry : slot->entries) {
+    if (entry.action) removed.push_back(std::move(entry.action));
+  }
+  for (const auto& action : removed) action->stop();
+  if (!updating_) compact();
+}
+
+std::size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) const {
+  const TargetSlot* slot = slotOf(target);
+  if (slot == nullptr) return 0;
+  return static_cast<std::size_t>(std::count_if(slot->entries.begin(), slot->entries.end(),
+                                                [](const Entry& e) { return e.action != nullptr; }));
+}
+
+void ActionManager::targetEntered(Node* target) {
+  if (!updating_) return;
+  if (TargetSlot* slot = slotOf(target)) {
+    for (Entry& entry : slot->entries) entry.fresh = true;
+    freshPending_ = true;
+  }
+}
+
+void ActionManager::update(double dt) {
+  if (updating_) throw std::logic_error("ActionManager::update re-entered");
+  if (!(dt > 0.0)) dt = 0.0;
+  UpdateScope scope(updating_, [this] { compact(); });
+  // Slots added during the update start next time; the vector may grow, so index it afresh.
+  const std::size_t count = slots_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    TargetSlot& slot = *slots_[i];
+    if (slot.target != nullptr && slot.target->isRunning()) updateSlot(slot, dt);
+  }
+}
+
+void ActionManager::updateSlot(TargetSlot& slot, double dt) {
+  // Entries may be appended or cleared by callbacks: re-check the bounds at every step.
+  for (std::size_t j = 0; j < slot.entries.size(); ++j) {
+    if (slot.target == nullptr || !slot.target->isRunning()) return;
+    if (!slot.entries[j].action || slot.entries[j].fresh) continue;
+    // Held here so that a callback that stops it (or destroys its node) cannot free it mid-step.
+    const std::shared_ptr<Action> action = slot.entries[j].action;
+    action->step(dt);
+    if (action->isDone() && j < slot.entries.size() && slot.entries[j].action == action) {
+      slot.entries[j].action.reset();
+      needsCompaction_ = true;
+      action->stop();
+    }
+  }
+}
+
+void ActionManager::compact() {
+  if (freshPending_) {
+    freshPending_ = false;
+    for (const auto& slot : slots_) {
+      for (Entry& entry : slot->entries) entry.fresh = false;
+    }
+  }
+  if (!needsCompaction_) return;
+  needsCompaction_ = false;
+  for (const auto& slot : slots_) {
+    std::erase_if(slot->entries, [](const Entry& e) { return e.action == nullptr; });
+    if (slot->target != nullptr && slot->entries.empty()) {
+      index_.erase(slot->target);
+      slot->target = nullptr;
+    }
+  }
+  std::erase_if(slots_, [](const std::unique_ptr<TargetSlot>& s) { return s->target == nullptr; });
+}
+
+}  // namespace pelmira

@@ -1,0 +1,410 @@
+#include "platform/store/store_file.h"
+
+#include <sys/stat.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <utility>
+
+#include "platform/store/set_aside.h"
+
+namespace pelmira {
+
+namespace {
+
+// "PELM": marks the file as ours for `file` and other tools.
+constexpr int64_t kApplicationId = 0x50454C4D;
+constexpr int64_t kSchemaVersion = 1;
+// Stored as written in sqlite_schema, and compared with it when a file is opened.
+constexpr const char* kCreateTable =
+    "CREATE TABLE defaults (key TEXT PRIMARY KEY NOT NULL, "
+    "type TEXT NOT NULL CHECK (type IN ('int', 'float', 'date')), value ANY NOT NULL) STRICT, WITHOUT ROWID";
+
+bool isUnreadableCode(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// What a file turned out to be, or the SQLite error that stopped the look.
+struct Inspection {
+  enum class Kind { Empty, Ours, Other } kind = Kind::Other;
+  std::string reason;  // for Other
+  int rc = SQLITE_OK;  // not SQLITE_OK when reading failed
+  std::vector<StoreFile::Entry> entries;
+};
+
+// The result code's text, with SQLite's message and the system error when they belong to it.
+std::string errorText(sqlite3* db, int rc) {
+  std::string text = sqlite3_errstr(rc);
+  if (db != nullptr && sqlite3_extended_errcode(db) == rc) {
+    const char* message = sqlite3_errmsg(db);
+    if (message != nullptr && text != message) text += std::string(": ") + message;
+    const int systemError = sqlite3_system_errno(db);
+    if (systemError != 0) text += std::string(" (") + std::strerror(systemError) + ")";
+  }
+  return text;
+}
+
+// Runs fixed SQL (never built from input) to its end.
+int execute(sqlite3* db, const char* sql) {
+  return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
+
+// Reads the single integer a pragma such as "PRAGMA user_version" returns.
+int readPragmaInteger(sqlite3* db, const char* sql, int64_t& out) {
+  SqliteStatement statement;
+  int rc = statement.prepare(db, sql);
+  if (rc != SQLITE_OK) return rc;
+  rc = statement.step();
+  if (rc != SQLITE_ROW) return rc == SQLITE_DONE ? SQLITE_ERROR : rc;
+  out = statement.columnInteger(0);
+  return SQLITE_OK;
+}
+
+// A row's value, when it holds what its type says and fits that type.
+std::optional<StoreValue> decodeValue(const std::string& type, const SqliteStatement& row, int column) {
+  const int storage = row.columnType(column);
+  if (type == "int" && storage == SQLITE_INTEGER) {
+    const int64_t v = row.columnInteger(column);
+    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) return {};
+    return StoreValue::ofInteger(static_cast<int32_t>(v));
+  }
+  if (type == "float" && storage == SQLITE_FLOAT) {
+    const double v = row.columnDouble(column);
+    if (std::isnan(v) || (std::isfinite(v) && std::fabs(v) > FLT_MAX)) return {};
+    const float single = static_cast<float>(v);
+    if (static_cast<double>(single) != v) return {};  // only single-precision values are written
+    return StoreValue::ofFloat(single);
+  }
+  if (type == "date" && storage == SQLITE_FLOAT) {
+    const double v = row.columnDouble(column);
+    if (!std::isfinite(v)) return {};
+    return StoreValue::ofDate(v);
+  }
+  return {};
+}
+
+class Inspector {
+ public:
+  Inspector(sqlite3* db, const std::filesystem::path& path) : db_(db), path_(path) {}
+
+  Inspection run() {
+    int64_t applicationId = 0, schemaVersion = 0;
+    if (!ok(readPragmaInteger(db_, "PRAGMA application_id", applicationId)) ||
+        !ok(readPragmaInteger(db_, "PRAGMA user_version", schemaVersion))) {
+      return std::move(result_);
+    }
+    std::vector<std::pair<std::string, std::string>> objects;  // name, sql
+    if (!readSchema(objects)) return std::move(result_);
+    if (objects.empty() && applicationId == 0 && schemaVersion == 0) {
+      result_.kind = Inspection::Kind::Empty;
+      return std::move(result_);
+    }
+    if (applicationId != kApplicationId || schemaVersion != kSchemaVersion || objects.size() != 1 ||
+        objects[0].first != "defaults" || objects[0].second != kCreateTable) {
+      return other("a database of another program or layout");
+    }
+    if (!checkIntegrity() || !checkWholePages() || !readEntries()) return std::move(result_);
+    result_.kind = Inspection::Kind::Ours;
+    return std::move(result_);
+  }
+
+ private:
+  bool ok(int rc) {
+    if (rc == SQLITE_OK || rc == SQLITE_DONE || rc == SQLITE_ROW) return true;
+    result_.rc = rc;
+    return false;
+  }
+
+  Inspection other(std::string reason) {
+    result_.kind = Inspection::Kind::Other;
+    result_.reason = std::move(reason);
+    return std::move(result_);
+  }
+
+  bool fail(std::string reason) {
+    result_.kind = Inspection::Kind::Other;
+    result_.reason = std::move(reason);
+    return false;
+  }
+
+  bool readSchema(std::vector<std::pair<std::string, std::string>>& objects) {
+    SqliteStatement statement;
+    if (!ok(statement.prepare(db_, "SELECT name, sql FROM sqlite_schema"))) return false;
+    int rc;
+    while ((rc = statement.step()) == SQLITE_ROW) {
+      objects.emplace_back(statement.columnText(0), statement.columnText(1));
+    }
+    return ok(rc);
+  }
+
+  bool checkIntegrity() {
+    SqliteStatement statement;
+    if (!ok(statement.prepare(db_, "PRAGMA integrity_check"))) return false;
+    int rc;
+    std::string firstProblem;
+    while ((rc = statement.step()) == SQLITE_ROW) {
+      const std::string line = statement.columnText(0);
+      if (line != "ok" && firstProblem.empty()) firstProblem = line;
+    }
+    if (!ok(rc)) return false;
+    if (!firstProblem.empty()) return fail("it fails SQLite's integrity check: " + firstProblem);
+    return true;
+  }
+
+  // SQLite writes whole pages only; a size between two pages means the end of the file was cut
+  // off (SQLite itself reads the missing bytes of the last page as zeros).
+  bool checkWholePages() {
+    int64_t pageSize = 0;
+    if (!ok(readPragmaInteger(db_, "PRAGMA page_size", pageSize))) return false;
+    struct stat info {};
+    if (stat(path_.c_str(), &info) != 0 || pageSize <= 0) return true;
+    if (info.st_size % pageSize != 0) {
+      return fail("it is cut short: " + std::to_string(info.st_size) + " bytes is not a whole number of " +
+                  std::to_string(pageSize) + "-byte pages");
+    }
+    return true;
+  }
+
+  bool readEntries() {
+    SqliteStatement statement;
+    if (!ok(statement.prepare(db_, "SELECT key, type, value FROM defaults"))) return false;
+    int rc;
+    while ((rc = statement.step()) == SQLITE_ROW) {
+      if (statement.columnType(0) != SQLITE_TEXT) return fail("a key is not text");
+      std::string key = statement.columnText(0);
+      const std::string type = statement.columnText(1);
+      auto value = decodeValue(type, statement, 2);
+      if (!value) return fail("the key \"" + key + "\" holds a value that is not a valid " + type);
+      result_.entries.push_back({std::move(key), *value});
+    }
+    return ok(rc);
+  }
+
+  sqlite3* db_;
+  const std::filesystem::path& path_;
+  Inspection result_;
+};
+
+// Creates the table in an empty database. Another process may do the same at the same moment:
+// the write lock orders them and the later one finds the table made.
+int createSchema(sqlite3* db) {
+  int rc = execute(db, "BEGIN IMMEDIATE");
+  if (rc != SQLITE_OK) return rc;
+  int64_t objects = 0;
+  rc = readPragmaInteger(db, "SELECT count(*) FROM sqlite_schema", objects);
+  if (rc == SQLITE_OK && objects == 0) {
+    const std::string markers = "PRAGMA application_id = " + std::to_string(kApplicationId) +
+                                "; PRAGMA user_version = " + std::to_string(kSchemaVersion);
+    rc = execute(db, kCreateTable);
+    if (rc == SQLITE_OK) rc = execute(db, markers.c_str());
+  }
+  if (rc == SQLITE_OK) rc = execute(db, "COMMIT");
+  if (rc != SQLITE_OK && sqlite3_get_autocommit(db) == 0) {
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  return rc;
+}
+
+bool hasBytes(const std::filesystem::path& file) {
+  std::error_code error;
+  const auto status = std::filesystem::symlink_status(file, error);
+  if (!std::filesystem::exists(status)) return false;
+  if (!std::filesystem::is_regular_file(status)) return true;
+  const auto size = std::filesystem::file_size(file, error);
+  return error || size > 0;
+}
+
+}  // namespace
+
+struct StoreFile::Attempt {
+  enum class Outcome { Ready, Unreadable, Failed } outcome = Outcome::Failed;
+  std::string reason;
+  Db db;
+  std::vector<Entry> entries;
+  bool readOnly = false;
+};
+
+StoreFile::Attempt StoreFile::attempt(const std::filesystem::path& path,
+                                      std::chrono::milliseconds busyTimeout) {
+  Attempt result;
+  sqlite3* raw = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  result.db.reset(raw);
+  if (rc != SQLITE_OK) {
+    result.reason = errorText(raw, rc);
+    return result;
+  }
+  sqlite3* db = raw;
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, static_cast<int>(busyTimeout.count()));
+  // While the file is being judged, closing must not checkpoint: a file that is set aside keeps
+  // every byte it had.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+
+  for (int round = 0; round < 2; ++round) {
+    Inspection inspection = Inspector(db, path).run();
+    if (inspection.rc != SQLITE_OK) {
+      result.outcome =
+          isUnreadableCode(inspection.rc) ? Attempt::Outcome::Unreadable : Attempt::Outcome::Failed;
+      result.reason = errorText(db, inspection.rc);
+      return result;
+    }
+    if (inspection.kind == Inspection::Kind::Other) {
+      result.outcome = Attempt::Outcome::Unreadable;
+      result.reason = inspection.reason;
+      return result;
+    }
+    if (inspection.kind == Inspection::Kind::Ours) {
+      result.entries = std::move(inspection.entries);
+      break;
+    }
+    // Empty: a new file, or one whose creation was cut short before its first commit.
+    rc = execute(db, "PRAGMA journal_mode = WAL");
+    if (rc == SQLITE_OK) rc = createSchema(db);
+    if (rc != SQLITE_OK) {
+      result.outcome = isUnreadableCode(rc) ? Attempt::Outcome::Unreadable : Attempt::Outcome::Failed;
+      result.reason = errorText(db, rc);
+      return result;
+    }
+    if (round == 1) {
+      result.reason = "the new store could not be read back";
+      return result;
+    }
+  }
+  // A file system without shared memory cannot run WAL; SQLite then keeps its rollback journal,
+  // which with synchronous=FULL is just as safe, only slower.
+  rc = execute(db, "PRAGMA journal_mode = WAL");
+  if (rc == SQLITE_OK) rc = execute(db, "PRAGMA synchronous = FULL");
+  if (rc != SQLITE_OK) {
+    result.reason = errorText(db, rc);
+    return result;
+  }
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  result.readOnly = sqlite3_db_readonly(db, "main") == 1;
+  result.outcome = Attempt::Outcome::Ready;
+  return result;
+}
+
+StoreFile::OpenResult StoreFile::open(const std::filesystem::path& path,
+                                      std::chrono::milliseconds busyTimeout) {
+  OpenResult result;
+  Attempt first = attempt(path, busyTimeout);
+  if (first.outcome == Attempt::Outcome::Unreadable) {
+    first.db.reset();  // close before renaming; nothing is checkpointed into the old file
+    const SetAsideResult moved = setAside(path);
+    if (!moved.moved) {
+      result.error = path.string() + " is not a readable store (" + first.reason +
+                     ") and could not be moved aside (" + moved.error + ")";
+      return result;
+    }
+    result.notice = path.string() + " was not a readable store (" + first.reason + "); it was moved to " +
+                    moved.newPath.string() + " and a fresh store was started";
+    first = attempt(path, busyTimeout);
+  }
+  if (first.outcome != Attempt::Outcome::Ready) {
+    if (result.error.empty()) result.error = "cannot open " + path.string() + ": " + first.reason;
+    return result;
+  }
+  if (first.readOnly) {
+    result.notice += std::string(result.notice.empty() ? "" : "; ") + path.string() +
+                     " can only be read: changes cannot be saved";
+  }
+  result.entries = std::move(first.entries);
+  result.file.reset(new StoreFile(path, std::move(first.db), busyTimeout));
+  const std::string prepared = result.file->prepareStatements();
+  if (!prepared.empty()) {
+    result.file.reset();
+    result.entries.clear();
+    result.error = "cannot use " + path.string() + ": " + prepared;
+  }
+  return result;
+}
+
+bool StoreFile::nothingOnDisk(const std::filesystem::path& path) {
+  return !hasBytes(path) && !hasBytes(path.string() + "-wal");
+}
+
+StoreFile::StoreFile(std::filesystem::path path, Db db, std::chrono::milliseconds busyTimeout)
+    : path_(std::move(path)), db_(std::move(db)), busyTimeout_(busyTimeout) {}
+
+StoreFile::~StoreFile() = default;
+
+std::string StoreFile::prepareStatements() {
+  sqlite3* db = db_.get();
+  const std::pair<SqliteStatement*, const char*> statements[] = {
+      {&begin_, "BEGIN IMMEDIATE"},
+      {&commit_, "COMMIT"},
+      {&rollback_, "ROLLBACK"},
+      {&upsert_, "INSERT OR REPLACE INTO defaults (key, type, value) VALUES (?1, ?2, ?3)"},
+      {&remove_, "DELETE FROM defaults WHERE key = ?1"},
+  };
+  for (const auto& [statement, sql] : statements) {
+    const int rc = statement->prepare(db, sql);
+    if (rc != SQLITE_OK) return errorText(db, rc);
+  }
+  return {};
+}
+
+std::string StoreFile::failure(const char* what, int rc) const {
+  if ((rc & 0xff) == SQLITE_BUSY) {
+    return std::string(what) + ": the store is in use by another process (waited " +
+           std::to_string(busyTimeout_.count()) + " ms)";
+  }
+  return std::string(what) + ": " + errorText(db_.get(), rc);
+}
+
+void StoreFile::rollback() {
+  if (sqlite3_get_autocommit(db_.get()) == 0) {
+    rollback_.step();
+    rollback_.reset();
+  }
+}
+
+std::string StoreFile::write(const std::vector<Change>& changes) {
+  if (changes.empty()) return {};
+  int rc = begin_.step();
+  begin_.reset();
+  if (rc != SQLITE_DONE) return failure("cannot start writing", rc);
+  for (const Change& change : changes) {
+    SqliteStatement& statement = change.value != nullptr ? upsert_ : remove_;
+    statement.bindText(1, *change.key);
+    if (change.value != nullptr) {
+      const StoreValue& value = *change.value;
+      statement.bindText(2, value.typeName());
+      switch (value.type()) {
+        case StoreType::Integer:
+          statement.bindInteger(3, value.toInteger());
+          break;
+        case StoreType::Float:
+          statement.bindDouble(3, static_cast<double>(value.toFloat()));
+          break;
+        case StoreType::Date:
+          statement.bindDouble(3, *value.toDate());
+          break;
+      }
+    }
+    rc = statement.step();
+    statement.reset();
+    if (rc != SQLITE_DONE) {
+      const std::string message = failure(("cannot write the key \"" + *change.key + "\"").c_str(), rc);
+      rollback();
+      return message;
+    }
+  }
+  rc = commit_.step();
+  commit_.reset();
+  if (rc != SQLITE_DONE) {
+    const std::string message = failure("cannot commit", rc);
+    rollback();
+    return message;
+  }
+  return {};
+}
+
+}  // namespace pelmira

@@ -1,0 +1,96 @@
+// The user-defaults store: typed values under string keys, kept in memory and written to
+// "defaults.sqlite3" in the player's data folder by synchronize(). Main thread only.
+//
+// - Writes change memory at once; synchronize() writes every change since the last successful
+//   one in one transaction, so a crash keeps either the whole previous save or the whole new one.
+//   Changes not yet synchronized are lost when the process dies or the instance is destroyed.
+// - An absent key reads as 0, 0.0 or no date. Reading another type converts (see StoreValue).
+// - A value that does not fit its type is refused by throwing, naming the key; nothing is stored.
+// - Problems with the file are told on stderr, one line each, starting with "pelmira: ". A file
+//   that is not a readable store is moved aside (never overwritten) and a fresh store starts.
+//   When the file cannot be written, synchronize() returns false and keeps the changes, so that
+//   a later synchronize() can still write them.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/store/store_file.h"
+#include "platform/store/store_value.h"
+
+namespace pelmira {
+
+class UserDefaults {
+ public:
+  static constexpr const char* kFileName = "defaults.sqlite3";
+  // How long a save waits for another process that holds the file's lock.
+  static constexpr std::chrono::milliseconds kDefaultBusyTimeout{2000};
+
+  // The shared store (the game's `defaults`), opened in standardFolder() on first use.
+  static UserDefaults& standard();
+  // The shared store's folder: defaultDataFolder() (data_folder.h) unless set here; no folder
+  // goes back to that default. Setting it drops an open shared store as resetStandard() does.
+  static void setStandardFolder(std::optional<std::filesystem::path> folder);
+  static std::filesystem::path standardFolder();
+  // Drops the shared store as a killed process would: changes not synchronized are lost, and
+  // references to it dangle. The next standard() opens the folder again.
+  static void resetStandard();
+
+  // Opens (creating when absent) the store in `folder`. Never throws for a bad or missing file:
+  // the problem is told on stderr and the store works in memory.
+  explicit UserDefaults(std::filesystem::path folder,
+                        std::chrono::milliseconds busyTimeout = kDefaultBusyTimeout);
+  ~UserDefaults();
+  UserDefaults(const UserDefaults&) = delete;
+  UserDefaults& operator=(const UserDefaults&) = delete;
+
+  // Throws std::out_of_range, naming the key, when `value` does not fit in 32 bits.
+  void setInteger(int64_t value, std::string_view key);
+  // Throws std::invalid_argument, naming the key, for NaN (SQLite cannot store it).
+  void setFloat(float value, std::string_view key);
+  // Seconds since the Unix epoch; no date removes the key. Throws std::invalid_argument, naming
+  // the key, for a NaN or infinite date.
+  void setDate(std::optional<double> secondsSinceEpoch, std::string_view key);
+  void removeObjectForKey(std::string_view key);
+
+  int32_t integerForKey(std::string_view key) const;
+  float floatForKey(std::string_view key) const;
+  std::optional<double> dateForKey(std::string_view key) const;
+  // The stored value itself, when the key is present.
+  std::optional<StoreValue> valueForKey(std::string_view key) const;
+
+  // Writes every change since the last successful synchronize. Returns false, after one line on
+  // stderr, when they could not be written; they are then kept for the next call.
+  bool synchronize();
+
+  using Entry = StoreFile::Entry;
+  // Every key with its value, in byte order of the keys.
+  std::vector<Entry> entries() const;
+
+  const std::filesystem::path& folder() const { return folder_; }
+  std::filesystem::path filePath() const { return folder_ / kFileName; }
+
+ private:
+  void open();
+  bool reopen();
+  void put(std::string_view key, StoreValue value);
+  std::vector<StoreFile::Change> pendingChanges() const;
+
+  std::filesystem::path folder_;
+  std::chrono::milliseconds busyTimeout_;
+  std::map<std::string, StoreValue, std::less<>> values_;
+  std::set<std::string, std::less<>> changed_;  // keys written or removed since the last save
+  std::unique_ptr<StoreFile> file_;
+  std::string unavailable_;  // why there is no file, when there is none
+  bool mayCreateLater_ = false;
+};
+
+}  // namespace pelmira

@@ -1,0 +1,23 @@
+// Small sound files written at test time into a fresh temporary folder.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace pelmira::testing {
+
+class SoundFolder {
+ public:
+  SoundFolder();
+  ~SoundFolder();
+  const std::string& path() const { return path_; }
+  // A tenth of a second of a 16-bit mono sine tone as a WAV file.
+  void writeTone(const std::string& file) const;
+  // Bytes that no decoder accepts.
+  void writeGarbage(const std::string& file) const;
+
+ private:
+  std::string path_;
+};
+
+}  // namespace pelmira::testing
