@@ -1,5 +1,6 @@
 #include "platform/system/json.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -77,18 +78,11 @@ void Json::write(std::string& out) const {
         out += "null";
         return;
       }
+      // The shortest text that reads back as the same double, in plain notation where that is
+      // shortest ("320", not "3.2e+02").
       char buf[32];
-      std::snprintf(buf, sizeof buf, "%.17g", v);
-      // Prefer the shortest text that reads back as the same double.
-      for (int precision = 1; precision <= 17; ++precision) {
-        char shorter[32];
-        std::snprintf(shorter, sizeof shorter, "%.*g", precision, v);
-        if (std::strtod(shorter, nullptr) == v) {
-          std::snprintf(buf, sizeof buf, "%s", shorter);
-          break;
-        }
-      }
-      out += buf;
+      auto result = std::to_chars(buf, buf + sizeof buf, v);
+      out.append(buf, result.ptr);
     }
     void operator()(const std::string& s) const {
       out += '"';

@@ -1,0 +1,27 @@
+#include "platform/system/ad_icon_view.h"
+
+#include "platform/system/ad_icon_loader.h"
+#include "platform/system/call_log.h"
+
+namespace pelmira {
+
+void AdIconView::setCaptionHidden(bool hidden) {
+  CallLog::shared().record("icon_view_caption_hidden", Json::object().set("id", id()).set("hidden", hidden));
+  captionHidden_ = hidden;
+}
+
+void AdIconView::setCaptionColor(ViewColor color) {
+  CallLog::shared().record("icon_view_caption_color",
+                           Json::object().set("id", id()).set("color", toJson(color)));
+  captionColor_ = color;
+}
+
+std::string AdIconView::placeholderText() const {
+  auto owner = loader();
+  if (!owner) return "Icon ad";
+  std::string text = "Icon " + (owner->spotId().empty() ? std::string("(no spot)") : owner->spotId());
+  if (owner->isPaused()) text += " (paused)";
+  return text;
+}
+
+}  // namespace pelmira
