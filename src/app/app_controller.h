@@ -163,9 +163,10 @@ class AppController {
 
  private:
   // Launch steps, in their order.
-  void createWindow();
+  void createWindow(Application& application);
   void setUpEngine();
   void presentSplash();
+  void showWindow();
   void preloadSounds();
   void measureScreen(Application& application);
   void clearReminders(Application& application);
@@ -177,6 +178,8 @@ class AppController {
   void countLaunch();
   void setUpFriendRanking();
   void authenticateLocalPlayer();
+  // Entering the background once a battle screen exists.
+  void scheduleReminders();
 
   // The navigation controller's visible view is the engine's (no system view presented over it).
   bool directorIsVisible() const;
