@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "app/inspectable_screen.h"
 #include "battle/damage_model.h"
 #include "battle/roster.h"
 #include "platform/engine/geometry.h"
 #include "platform/engine/layer.h"
 #include "platform/engine/touch.h"
-#include "platform/system/json.h"
 #include "platform/system/number_formatter.h"
 
 namespace pelmira {
@@ -30,7 +30,7 @@ class Label;
 class Scene;
 class Sprite;
 
-class Game : public Layer {
+class Game : public Layer, public InspectableScreen {
  public:
   static constexpr int kSlotCount = 55;         // formation slots
   static constexpr int kDamageLabelCount = 65;  // ring of damage numbers
@@ -100,10 +100,10 @@ class Game : public Layer {
 
   // --- Inspection (game_inspection.cpp) --------------------------------------------------------
   // "game", for inspection dumps.
-  const char* screenName() const { return "game"; }
+  const char* screenName() const override { return "game"; }
   // Appends the screen's number fields to `out` by field name: arrays as lists, the item flags
   // as "items": {"sensi": [..], ...}, and the working damage table as "unit_damage".
-  void appendFields(Json& out) const;
+  void appendFields(Json& out) const override;
 
  private:
   // Start-up steps (startup.cpp).
