@@ -5,13 +5,6 @@
 
 namespace pelmira::assetgen::synth {
 
-double Random::Uniform() {
-  state_ ^= state_ >> 12;
-  state_ ^= state_ << 25;
-  state_ ^= state_ >> 27;
-  return static_cast<double>((state_ * 0x2545F4914F6CDD1Dull) >> 11) * 0x1.0p-53;
-}
-
 double MidiToHz(double note) {
   return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
 }
