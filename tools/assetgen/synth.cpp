@@ -57,9 +57,13 @@ double Phase::Advance(double hz) {
 }
 
 Filter::Out Filter::Process(double in, double cutoff_hz, double resonance) {
-  double cutoff = std::clamp(cutoff_hz, 10.0, kSampleRate * 0.45);
-  double g = std::tan(kPi * cutoff / kSampleRate);
-  double k = 2.0 - 2.0 * std::clamp(resonance, 0.0, 0.98);
+  if (cutoff_hz != cutoff_ || resonance != resonance_) {
+    cutoff_ = cutoff_hz;
+    resonance_ = resonance;
+    g_ = std::tan(kPi * std::clamp(cutoff_hz, 10.0, kSampleRate * 0.45) / kSampleRate);
+    k_ = 2.0 - 2.0 * std::clamp(resonance, 0.0, 0.98);
+  }
+  const double g = g_, k = k_;
   double a1 = 1.0 / (1.0 + g * (g + k));
   double a2 = g * a1;
   double a3 = g * a2;

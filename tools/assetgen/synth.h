@@ -50,6 +50,11 @@ class Filter {
  private:
   double ic1_ = 0;
   double ic2_ = 0;
+  // Coefficients of the last cutoff and resonance, reused while they stay the same.
+  double cutoff_ = -1;
+  double resonance_ = -1;
+  double g_ = 0;
+  double k_ = 0;
 };
 
 // Attack-decay envelope value at t: rises linearly over `attack`, then falls exponentially with
