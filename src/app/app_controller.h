@@ -28,6 +28,7 @@ class Label;
 class Layer;
 class NavigationController;
 class Sprite;
+struct RgbaImage;
 class UserDefaults;
 class Window;
 
@@ -142,6 +143,23 @@ class AppController {
   // "key_review" as read at launch (1: do not ask for a review again). Not a property; read-only
   // here for the launch counter and inspection.
   int review() const { return review_; }
+
+  // --- Service bridges (minimal bodies in service_bridges.cpp until the services are wired) ----
+  // Shows or hides the top and the bottom menu icon grid.
+  void showBanner(bool show);
+  void showBanner2(bool show);
+  // One step of the footer ad rotation; true while an icon row is on show.
+  bool showFutterBanner();
+  void showPivlor();
+  void showGameCenter();
+  void showTwitterRank();
+  // The running scene drawn off screen.
+  std::shared_ptr<const RgbaImage> takeGrabScreenImage();
+  // Presents the tweet sheet with `text`, the link `url` and the picture `img`.
+  void twitter(const std::string& text, const std::string& url, std::shared_ptr<const RgbaImage> img);
+  void getTweetCoin();
+  void volChange();
+  // --- End of service bridges ---------------------------------------------------------------------
 
  private:
   // Launch steps, in their order.

@@ -87,7 +87,7 @@ TEST(HeadlessRunner, LaunchWaitAndDumpShowTheFirstLaunchStoreAndTheBattleScene) 
   EXPECT_EQ(game["disp_kbn"].asInt(), 1);
   EXPECT_EQ(game["disp_h"].asInt(), 568);
   EXPECT_EQ(game["tweet_date"].asDouble(), kClock - 86400);
-  EXPECT_TRUE(game["end_date"].isNull());
+  EXPECT_EQ(game["end_date"].asDouble(), kClock);  // loaded from the store by the battle screen
   EXPECT_EQ(game["lv"].size(), 6u);
   EXPECT_EQ(game["cnt"].size(), 6u);
 }

@@ -1,0 +1,60 @@
+// The menu overlay: its frame and the reset of the six rows.
+#include "app/app_controller.h"
+#include "battle/battle_layout.h"
+#include "battle/game.h"
+#include "platform/engine/label.h"
+#include "platform/engine/sprite.h"
+
+namespace pelmira {
+namespace {
+
+constexpr int kDataPage = 3;
+constexpr int kEncyclopediaPage = 4;
+
+}  // namespace
+
+void Game::showMenu(bool show) {
+  AppController& app = AppController::shared();
+  bg2->setVisible(show);
+  modoru[0]->setVisible(show);
+  modoru[1]->setVisible(show);
+  lbl_modoru->setVisible(show);
+  lbl_menu_name->setVisible(show);
+  coin_bg->setVisible(!show);
+  for (Label* mark : urikire_lbl) mark->setVisible(false);
+  // The data page leaves the icon grids as the data tab set them.
+  if (page_no != kDataPage) {
+    app.showBanner(false);
+    app.showBanner2(false);
+  }
+
+  const bool encyclopedia = page_no == kEncyclopediaPage;
+  for (Sprite* box : zukan) box->setVisible(encyclopedia && show);
+  for (Sprite* picture : zukan_enemy) picture->setVisible(encyclopedia && show);
+  if (encyclopedia) return;
+
+  const Point leftMiddle{0.0f, 0.5f};
+  for (int i = 0; i < kRowCount; ++i) {
+    const auto r = static_cast<std::size_t>(i);
+    const float y = layout::rowY(i);
+    menu2_bg[r]->setVisible(show);
+    menu2_bg[r + kRowCount]->setVisible(show);
+    menu_kyara[r]->setVisible(show);
+    lbl_syouhinmei[r]->setVisible(show);
+    lbl_nedan[r]->setVisible(show);
+    lbl_sec[r]->setVisible(show);
+    menu2_bg2[r]->setVisible(false);
+    for (Label* text : {lbl_syouhinmei[r], lbl_nedan[r], lbl_sec[r]}) {
+      text->setFontSize(layout::kRowFontSize);
+      text->setAnchorPoint(leftMiddle);
+    }
+    lbl_syouhinmei[r]->setPosition({layout::kRowTextX, y + layout::kRowTextOffset});
+    lbl_nedan[r]->setPosition({layout::kRowPriceX, y});
+    lbl_sec[r]->setPosition({layout::kRowTextX, y - layout::kRowTextOffset});
+    lbl_sec[r]->setColor(kWhite);
+    menu_coin[r]->setVisible(false);
+    menu_coin[r]->setPosition({layout::kRowCoinX, y});
+  }
+}
+
+}  // namespace pelmira
