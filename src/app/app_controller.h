@@ -28,7 +28,7 @@ class Label;
 class Layer;
 class NavigationController;
 class Sprite;
-struct RgbaImage;
+class RgbaImage;
 class UserDefaults;
 class Window;
 

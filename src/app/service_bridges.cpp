@@ -1,7 +1,7 @@
 // Minimal bodies of AppController's service bridges: the battle screen can call them before the
 // advertising, Game Center, ranking and tweet services are wired to them.
 #include "app/app_controller.h"
-#include "platform/system/rgba_image.h"
+#include "platform/render/rgba_image.h"
 
 namespace pelmira {
 
