@@ -279,7 +279,16 @@ StoreFile::Attempt StoreFile::attempt(const std::filesystem::path& path,
 // outcome and reason set, when the file is not a readable store or cannot be read now.
 bool StoreFile::judge(sqlite3* db, const std::filesystem::path& path, Attempt& result) {
   for (int round = 0; round < 2; ++round) {
-    Inspection inspection = Inspector(db, path).run();
+    // One read transaction: every fact about the file comes from the same moment, even while
+    // another process is creating the table.
+    Inspection inspection;
+    const int begun = execute(db, "BEGIN");
+    if (begun == SQLITE_OK) {
+      inspection = Inspector(db, path).run();
+      if (sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    } else {
+      inspection.rc = begun;
+    }
     if (inspection.rc != SQLITE_OK) {
       result.outcome =
           isUnreadableCode(inspection.rc) ? Attempt::Outcome::Unreadable : Attempt::Outcome::Failed;

@@ -158,6 +158,33 @@ TEST(StoreCrash, KillsAtRandomMomentsNeverTearASaveOrBreakTheFile) {
   }
 }
 
+// Processes that open a folder with no store at the same moment must agree on the new file: none
+// may take the table another is creating for a file of another program and move it aside.
+TEST(StoreCrash, ProcessesCreatingTheStoreTogetherKeepEveryValue) {
+  constexpr int kRounds = 20;
+  constexpr int kProcesses = 4;
+  for (int round = 0; round < kRounds; ++round) {
+    TempFolder dir;
+    std::vector<pid_t> children;
+    for (int p = 0; p < kProcesses; ++p) {
+      children.push_back(startChild([&, p] {
+        UserDefaults store(dir.path());
+        store.setInteger(1, "process_" + std::to_string(p));
+        return store.synchronize() ? 0 : 3;
+      }));
+    }
+    for (pid_t child : children) {
+      const int status = waitChild(child);
+      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
+    }
+    ASSERT_TRUE(onlyTheStore(dir.path())) << "round " << round;
+    UserDefaults after(dir.path());
+    for (int p = 0; p < kProcesses; ++p) {
+      EXPECT_EQ(after.integerForKey("process_" + std::to_string(p)), 1) << "round " << round;
+    }
+  }
+}
+
 TEST(StoreCrash, TwoProcessesSavingTogetherKeepEachOthersValues) {
   constexpr int kRounds = 100;
   TempFolder dir;
