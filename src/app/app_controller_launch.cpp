@@ -4,7 +4,6 @@
 #include "platform/audio/sound_engine.h"
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
-#include "platform/engine/touch.h"
 #include "platform/store/user_defaults.h"
 #include "platform/system/application.h"
 #include "platform/system/clock.h"
@@ -66,10 +65,8 @@ void AppController::setUpEngine() {
   director_ = &Director::shared();
   director_->setWinSize({window_->bounds().width, window_->bounds().height});
   director_->setAnimationInterval(kFrameInterval);
+  // Stands for the director among the system's view controllers; hands touches to it.
   directorView_ = std::make_shared<DirectorViewController>();
-  directorView_->setTouchHandler([](ViewPoint p) {
-    if (Director* director = Director::existing()) director->dispatchTouchesBegan({Touch{{p.x, p.y}}});
-  });
 }
 
 void AppController::presentSplash() {

@@ -8,27 +8,6 @@
 
 namespace pelmira {
 
-namespace {
-
-// Restores the manager's state if a callback throws out of an update.
-class UpdateScope {
- public:
-  UpdateScope(bool& updating, std::function<void()> onExit)
-      : updating_(updating), onExit_(std::move(onExit)) {
-    updating_ = true;
-  }
-  ~UpdateScope() {
-    updating_ = false;
-    onExit_();
-  }
-
- private:
-  bool& updating_;
-  std::function<void()> onExit_;
-};
-
-}  // namespace
-
 // Targets may already be gone: the entries are dropped without touching them.
 ActionManager::~ActionManager() = default;
 
@@ -98,7 +77,15 @@ void ActionManager::targetEntered(Node* target) {
 void ActionManager::update(double dt) {
   if (updating_) throw std::logic_error("ActionManager::update re-entered");
   if (!(dt > 0.0)) dt = 0.0;
-  UpdateScope scope(updating_, [this] { compact(); });
+  // Restores the manager's state even if a callback throws out of the update.
+  struct Scope {
+    ActionManager& self;
+    ~Scope() {
+      self.updating_ = false;
+      self.compact();
+    }
+  } scope{*this};
+  updating_ = true;
   // Slots added during the update start next time; the vector may grow, so index it afresh.
   const std::size_t count = slots_.size();
   for (std::size_t i = 0; i < count; ++i) {

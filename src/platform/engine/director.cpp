@@ -46,6 +46,8 @@ Director* Director::existing() {
 
 void Director::resetShared() {
   if (g_director == nullptr) return;
+  if (g_director->busy_)
+    throw std::logic_error("Director::resetShared called inside a frame or touch dispatch");
   g_director->shutdown();
   // Nodes still held elsewhere must not reach the director being destroyed.
   Director* old = g_director;
@@ -87,14 +89,22 @@ void Director::runWithScene(std::shared_ptr<Scene> scene) {
 
 void Director::replaceScene(std::shared_ptr<Scene> scene) {
   if (!scene) throw std::invalid_argument("replaceScene: null scene");
-  if (pending_) retire(pending_->scene);
+  dropPendingExcept(scene);
   pending_ = PendingReplacement{std::move(scene), std::nullopt};
 }
 
 void Director::replaceScene(std::shared_ptr<Scene> scene, double duration, Color3 color) {
   if (!scene) throw std::invalid_argument("replaceScene: null scene");
-  if (pending_) retire(pending_->scene);
+  dropPendingExcept(scene);
   pending_ = PendingReplacement{std::move(scene), FadeTransition(duration, color)};
+}
+
+void Director::dropPendingExcept(const std::shared_ptr<Scene>& kept) {
+  if (!pending_) return;
+  std::shared_ptr<Scene> dropped = std::move(pending_->scene);
+  pending_.reset();
+  // A scene that shows (or is asked for again) stays as it is.
+  if (dropped != kept && dropped != running_ && dropped != outgoing_) retire(dropped);
 }
 
 void Director::mainLoop(double dt) {
@@ -115,7 +125,7 @@ void Director::mainLoop(double dt) {
     finishTransitionIfDone();
     applyPendingChanges();
   }
-  if (endRequested_) finishEnd();
+  if (endRequested_ && !busy_) finishEnd();
   if (ended_) return;
   ++frames_;
   buildDrawList(drawList_);

@@ -31,7 +31,7 @@ class Director {
   // The director if one exists, else null (never creates one).
   static Director* existing();
   // Destroys the director with every scene, node, action and texture it holds; the next
-  // shared() makes a fresh one.
+  // shared() makes a fresh one. Not from inside a frame or a touch handler (std::logic_error).
   static void resetShared();
 
   Director(const Director&) = delete;
@@ -116,6 +116,7 @@ class Director {
   void applyPendingChanges();
   void finishEnd();
   void startReplacement();
+  void dropPendingExcept(const std::shared_ptr<Scene>& kept);
   void finishTransitionIfDone();
   static void retire(std::shared_ptr<Scene>& scene);
 

@@ -1,5 +1,7 @@
 // The root view controller that stands for the engine's director: it receives the touches that no
-// presented system view takes and hands them to the engine through an installed handler.
+// presented system view takes and hands them to the director, which converts them to engine
+// coordinates and gives them to the running scene's layers. A test may install its own handler.
+// Main thread only.
 #pragma once
 
 #include <functional>
@@ -15,11 +17,9 @@ class DirectorViewController : public ViewController {
   using TouchHandler = std::function<void(ViewPoint)>;
 
   std::string name() const override { return "director"; }
-  // The handler converts the point to engine coordinates (y up) and dispatches it; none drops it.
+  // Replaces the hand-over to the engine's director (none: back to the director).
   void setTouchHandler(TouchHandler handler) { handler_ = std::move(handler); }
-  void touchBegan(ViewPoint p) override {
-    if (handler_) handler_(p);
-  }
+  void touchBegan(ViewPoint p) override;
 
  private:
   TouchHandler handler_;

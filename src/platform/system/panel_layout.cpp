@@ -100,7 +100,7 @@ PanelLayout layoutPanel(const Panel& panel, float screenWidth, float screenHeigh
   float height = kPadding;
   if (!panel.title.empty()) {
     for (auto& line : wrapText(panel.title, kPanelTitleFontSize, inner)) {
-      texts.push_back({line, {0, height, inner, kTitleLineHeight}, kPanelTitleFontSize});
+      texts.push_back({line, {0, height, inner, kTitleLineHeight}, kPanelTitleFontSize, true});
       height += kTitleLineHeight;
     }
     height += kGap;

@@ -14,6 +14,7 @@ struct PanelText {
   std::string text;
   ViewRect frame;
   float fontSize = 0;
+  bool isTitle = false;
 };
 
 struct PanelLayout {

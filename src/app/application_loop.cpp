@@ -1,0 +1,18 @@
+#include "app/application_loop.h"
+
+#include <utility>
+
+#include "platform/engine/director.h"
+#include "platform/system/application.h"
+
+namespace pelmira {
+
+ApplicationLoop::ApplicationLoop(std::function<double()> wallClock) : overlay_(std::move(wallClock)) {}
+
+void ApplicationLoop::frame(double dt) {
+  Application::shared().update();
+  overlay_.sync();
+  Director::shared().mainLoop(dt);
+}
+
+}  // namespace pelmira

@@ -1,0 +1,28 @@
+// One turn of the application loop, shared by the window and the headless runner: the reminders
+// that fell due, the drawing of the system views, then the engine's frame. Main thread only.
+#pragma once
+
+#include <functional>
+
+#include "platform/system/local_notification.h"
+#include "platform/system/system_overlay.h"
+
+namespace pelmira {
+
+class ApplicationLoop {
+ public:
+  // `wallClock`: seconds since the epoch, for how long reminder messages stay.
+  explicit ApplicationLoop(std::function<double()> wallClock);
+
+  // One frame that advances the engine by `dt` seconds.
+  void frame(double dt);
+  // Brings the system views' drawing up to date without a frame (before a screenshot).
+  void syncSystemViews() { overlay_.sync(); }
+  // Shows a reminder that fell due as an in-game message (the window's notification centre).
+  void showReminder(const LocalNotification& notification) { overlay_.showReminder(notification); }
+
+ private:
+  SystemOverlay overlay_;
+};
+
+}  // namespace pelmira

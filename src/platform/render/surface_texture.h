@@ -1,0 +1,28 @@
+// The pixels of one loaded picture, kept by the engine's Texture. Renderer-independent: each
+// renderer makes its own SDL_Texture from it (PictureTextureCache). Main thread only.
+#pragma once
+
+#include <memory>
+
+#include "platform/engine/texture.h"
+#include "platform/render/sdl_handles.h"
+
+namespace pelmira {
+
+class SurfaceTexture : public BackendTexture {
+ public:
+  // `surface` in kPixelFormat; `pixelsPerPoint` is 2 for a "-hd" picture, else 1.
+  SurfaceTexture(SurfacePtr surface, int pixelsPerPoint);
+
+  SDL_Surface* surface() const { return surface_.get(); }
+  int pixelsPerPoint() const { return pixelsPerPoint_; }
+  // Expires when this picture is destroyed, so renderers know when to drop their copies.
+  std::weak_ptr<const void> lifetime() const { return lifetime_; }
+
+ private:
+  SurfacePtr surface_;
+  int pixelsPerPoint_;
+  std::shared_ptr<const void> lifetime_;
+};
+
+}  // namespace pelmira

@@ -1,0 +1,48 @@
+// Turns the window's SDL events into the application's: touches and lifecycle changes.
+// Main thread only.
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+
+#include "platform/engine/geometry.h"
+#include "platform/engine/touch.h"
+
+namespace pelmira {
+
+// What the window reports. Unset callbacks are skipped.
+struct WindowEvents {
+  // A mouse button or a finger went down; the location is in view points (top left, y down).
+  std::function<void(const Touch&)> touchBegan;
+  std::function<void()> resignActive;     // focus lost
+  std::function<void()> becomeActive;     // focus gained
+  std::function<void()> enterBackground;  // minimised, or about to close
+  std::function<void()> enterForeground;  // restored after minimising
+  std::function<void()> terminate;        // closed, after enterBackground
+};
+
+class WindowEventPump {
+ public:
+  // `viewSize`: the window's view in points; `scale`: the window's pixels per point.
+  WindowEventPump(WindowEvents events, Size viewSize, int scale);
+
+  // Handles every pending SDL event. False once the window has been closed.
+  bool pollEvents();
+  void handle(const SDL_Event& event);
+  bool isClosed() const { return closed_; }
+  bool isInBackground() const { return inBackground_; }
+
+ private:
+  void handleWindowEvent(const SDL_WindowEvent& event);
+  void close();
+  static void notify(const std::function<void()>& callback);
+
+  WindowEvents events_;
+  Size viewSize_;
+  float scale_;
+  bool inBackground_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace pelmira

@@ -1,0 +1,54 @@
+// The window's drawing of the system views: keeps a node under the director's overlay in line with
+// describeSystemOverlay(), rebuilding its children only when the picture changes. Boxes are
+// "dot_white.png" sprites scaled and tinted; texts are "Helvetica" labels. Also holds the reminder
+// messages, each shown for kNoticeSeconds of the given wall clock. Main thread only.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/system/local_notification.h"
+#include "platform/system/overlay_item.h"
+
+namespace pelmira {
+
+class Node;
+
+class SystemOverlay {
+ public:
+  static constexpr double kNoticeSeconds = 6.0;
+  static constexpr const char* kNoticeTitle = "Pelmira";
+  static constexpr int kZOrder = 1000;
+
+  explicit SystemOverlay(std::function<double()> clock);
+  ~SystemOverlay();
+  SystemOverlay(const SystemOverlay&) = delete;
+  SystemOverlay& operator=(const SystemOverlay&) = delete;
+
+  // A reminder fell due while the game runs: show its text as an in-game message.
+  void showReminder(const LocalNotification& notification);
+  // Once per frame, before the director draws: drops expired messages and updates the nodes. Hangs
+  // its node under the current director's overlay again after a director reset.
+  void sync();
+
+  // The node holding the drawing (for inspection); its children are rebuilt by sync().
+  Node& root() const { return *root_; }
+  const std::vector<OverlayItem>& items() const { return items_; }
+
+ private:
+  struct Notice {
+    OverlayNotice text;
+    double until;
+  };
+  void rebuild();
+
+  std::function<double()> clock_;
+  std::vector<Notice> notices_;
+  std::shared_ptr<Node> root_;
+  std::vector<OverlayItem> items_;
+  bool attached_ = false;
+};
+
+}  // namespace pelmira

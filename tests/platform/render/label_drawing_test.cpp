@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/label.h"
+#include "platform/render/font_locator.h"
+#include "platform/render/offscreen_renderer.h"
+#include "render_test_support.h"
+
+namespace pelmira {
+namespace {
+
+using namespace pelmira::testing;
+
+TEST(FontLocatorTest, FindsAFontWithChineseGlyphsForHelvetica) {
+  const FontFile font = locateFont("Helvetica", "zh-cn");
+  EXPECT_FALSE(font.path.empty());
+  EXPECT_GE(font.index, 0);
+}
+
+class LabelDrawingTest : public ::testing::Test {
+ protected:
+  Label* addLabel(const std::string& text, Point position, int size = 24) {
+    auto label = Label::create(text, "Helvetica", size);
+    label->setPosition(position);
+    return static_cast<Label*>(fixture.scene().addChild(std::move(label)));
+  }
+  // Lit pixels of the last frame inside [x0, x1) x [y0, y1) engine points.
+  int litPixels(float x0, float y0, float x1, float y1) {
+    const RgbaImage image = renderer.image();
+    int lit = 0;
+    for (float y = y0 + 0.5f; y < y1; y += 1.0f) {
+      for (float x = x0 + 0.5f; x < x1; x += 1.0f) {
+        const Rgba p = pixelAt(image, x, y);
+        if (p.r > 128 || p.g > 128 || p.b > 128) ++lit;
+      }
+    }
+    return lit;
+  }
+  LabelImageCache& labels() { return renderer.painter().labels(); }
+
+  PictureFolder folder;
+  DirectorFixture fixture{folder};
+  OffscreenRenderer renderer;
+};
+
+TEST_F(LabelDrawingTest, DrawsChineseTextCentredOnItsPosition) {
+  Label* label = addLabel("总伤害", {160, 300});
+  label->setColor({255, 220, 0});
+  renderer.render(fixture.drawList());
+
+  ASSERT_EQ(labels().size(), 1u);
+  DrawCommand command = fixture.drawList().commands.front();
+  const LabelImage& image = labels().get(command);
+  EXPECT_GT(image.size.width, 40.0f);  // three wide glyphs at 24 points
+  EXPECT_GT(image.size.height, 20.0f);
+
+  const float halfWidth = image.size.width / 2.0f;
+  const float halfHeight = image.size.height / 2.0f;
+  EXPECT_GT(litPixels(160 - halfWidth, 300 - halfHeight, 160, 300 + halfHeight), 30);
+  EXPECT_GT(litPixels(160, 300 - halfHeight, 160 + halfWidth, 300 + halfHeight), 30);
+  EXPECT_EQ(litPixels(0, 0, 320, 300 - halfHeight - 1), 0);
+  EXPECT_EQ(litPixels(0, 0, 160 - halfWidth - 1, 568), 0);
+}
+
+TEST_F(LabelDrawingTest, RendersTextAgainOnlyWhenTextSizeOrColourChange) {
+  Label* label = addLabel("12,345", {100, 100});
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::size_t renders;
+  };
+  const std::vector<Step> steps = {
+      {"first frame", [] {}, 1},
+      {"nothing changed", [] {}, 1},
+      {"moved and faded",
+       [&] {
+         label->setPosition({50, 50}), label->setOpacity(100);
+       },
+       1},
+      {"new text", [&] { label->setString("12,346"); }, 2},
+      {"same text again", [&] { label->setString("12,346"); }, 2},
+      {"new size", [&] { label->setFontSize(30); }, 3},
+      {"new colour",
+       [&] {
+         label->setColor({255, 0, 0});
+       },
+       4},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    renderer.render(fixture.drawList());
+    EXPECT_EQ(labels().renderCount(), step.renders) << step.what;
+  }
+}
+
+TEST_F(LabelDrawingTest, LabelsNotDrawnInAFrameLeaveTheCache) {
+  Label* kept = addLabel("留", {100, 100});
+  Label* dropped = addLabel("去", {200, 100});
+  renderer.render(fixture.drawList());
+  EXPECT_EQ(labels().size(), 2u);
+
+  fixture.scene().removeChild(dropped);
+  kept->setVisible(false);
+  renderer.render(fixture.drawList());
+  EXPECT_EQ(labels().size(), 0u);
+}
+
+TEST_F(LabelDrawingTest, EmptyTextDrawsNothing) {
+  addLabel("", {100, 100});
+  renderer.render(fixture.drawList());
+  EXPECT_EQ(litPixels(0, 0, 320, 568), 0);
+}
+
+TEST(LabelScaleTest, TextIsRenderedAtTheRendererScale) {
+  PictureFolder folder;
+  DirectorFixture fixture(folder, 2);
+  auto label = Label::create("Pelmira 加速", "Helvetica", 20);
+  label->setPosition({160, 284});
+  fixture.scene().addChild(label);
+
+  OffscreenRenderer single({320, 568}, 1);
+  OffscreenRenderer twice({320, 568}, 2);
+  const DrawList list = fixture.drawList();
+  single.render(list);
+  twice.render(list);
+  auto& singleLabels = single.painter().labels();
+  auto& twiceLabels = twice.painter().labels();
+  const Size atOne = singleLabels.get(list.commands.front()).size;
+  const Size atTwo = twiceLabels.get(list.commands.front()).size;
+  // The same size in points within a pixel of rounding: sharper, not larger.
+  EXPECT_NEAR(atOne.width, atTwo.width, 2.0f);
+  EXPECT_NEAR(atOne.height, atTwo.height, 2.0f);
+}
+
+}  // namespace
+}  // namespace pelmira

@@ -1,0 +1,32 @@
+#include "tools/headless/headless_options.h"
+
+#include "tools/headless/number_parsing.h"
+
+namespace pelmira::headless {
+
+Options parseOptions(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string name = argv[i];
+    if (i + 1 >= argc) throw UsageError("option " + name + " needs a value");
+    const std::string value = argv[++i];
+    if (name == "--data-dir") {
+      if (value.empty()) throw UsageError("--data-dir needs a folder");
+      options.dataDir = value;
+    } else if (name == "--screen-height") {
+      if (value != "480" && value != "568") throw UsageError("--screen-height must be 480 or 568");
+      options.screenHeight = value == "480" ? 480 : 568;
+    } else if (name == "--clock") {
+      const std::optional<double> epoch = parseDouble(value);
+      if (!epoch) throw UsageError("--clock needs seconds since the epoch, not \"" + value + "\"");
+      options.clock = *epoch;
+    } else if (name == "--script") {
+      options.script = value;
+    } else {
+      throw UsageError("unknown option " + name);
+    }
+  }
+  return options;
+}
+
+}  // namespace pelmira::headless

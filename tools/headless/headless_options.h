@@ -1,0 +1,33 @@
+// The command line of pelmira-headless:
+//   --data-dir DIR             the store's folder (default: a new temporary folder, removed at exit)
+//   --screen-height 480|568    the application frame's height in points (default 568)
+//   --clock EPOCH              the virtual wall clock's start, seconds since the epoch (default now)
+//   --script FILE              the commands (default: standard input)
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace pelmira::headless {
+
+struct Options {
+  std::optional<std::filesystem::path> dataDir;
+  int screenHeight = 568;
+  std::optional<double> clock;
+  std::optional<std::filesystem::path> script;
+};
+
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+inline constexpr const char* kUsage =
+    "usage: pelmira-headless [--data-dir DIR] [--screen-height 480|568] [--clock EPOCH] [--script FILE]";
+
+// Throws UsageError naming what is wrong.
+Options parseOptions(int argc, char** argv);
+
+}  // namespace pelmira::headless

@@ -1,0 +1,106 @@
+#include "tools/headless/headless_session.h"
+
+#include <cmath>
+#include <utility>
+
+#include "app/app_launch.h"
+#include "build_settings.h"
+#include "platform/audio/recording_sound_engine.h"
+#include "platform/engine/director.h"
+#include "platform/render/sdl_texture_loader.h"
+#include "platform/store/user_defaults.h"
+#include "platform/system/application.h"
+#include "tools/headless/screenshot.h"
+
+namespace pelmira::headless {
+
+HeadlessSession::HeadlessSession(std::filesystem::path dataDir, int screenHeight, double wallClockStart)
+    : dataDir_(std::move(dataDir)),
+      screenHeight_(screenHeight),
+      clock_(std::make_shared<VirtualClock>(wallClockStart)),
+      loop_([this] { return clock_->wallClock(); }) {
+  Clock::setShared(clock_);
+  // `set` and `dump store` may come before the launch.
+  UserDefaults::setStandardFolder(dataDir_);
+}
+
+HeadlessSession::~HeadlessSession() {
+  dropApplication();
+  Clock::setShared(nullptr);
+}
+
+void HeadlessSession::launch() {
+  if (launched_) throw ScriptError("the application is already running (use relaunch)");
+  start(true);
+}
+
+void HeadlessSession::relaunch() {
+  requireLaunched("relaunch");
+  dropApplication();
+  launched_ = false;
+  start(false);
+}
+
+void HeadlessSession::start(bool firstLaunch) {
+  PlatformBackends backends;
+  // Frames draw into nothing; screenshot() paints through the offscreen renderer when asked.
+  backends.renderer = std::make_unique<NullRenderer>();
+  backends.textureLoader = std::make_unique<SdlTextureLoader>(settings::kResourceDir, 1);
+  backends.soundEngine = std::make_unique<RecordingSoundEngine>(settings::kResourceDir);
+  // A relaunch keeps what the system keeps across processes (pending reminders).
+  if (firstLaunch) backends.system = SystemBackends::recording();
+  backends.dataFolder = dataDir_;
+  backends.screenHeight = static_cast<float>(screenHeight_);
+  launched_ = true;
+  startApplication(std::move(backends));
+}
+
+void HeadlessSession::requireLaunched(const char* command) const {
+  if (!launched_) throw ScriptError(std::string(command) + " needs a running application (launch first)");
+}
+
+void HeadlessSession::wait(double seconds) {
+  requireLaunched("wait");
+  if (seconds < 0) throw ScriptError("wait needs seconds of 0 or more");
+  const long long frames = std::llround(seconds / kFrameSeconds);
+  for (long long i = 0; i < frames; ++i) {
+    clock_->advanceFrame(kFrameSeconds);
+    loop_.frame(kFrameSeconds);
+  }
+}
+
+void HeadlessSession::moveClock(double seconds) {
+  clock_->moveWallClock(seconds);
+}
+
+void HeadlessSession::tap(float x, float y) {
+  requireLaunched("tap");
+  Application& application = Application::shared();
+  application.deliverTouch({x, application.applicationFrame().height - y});
+}
+
+void HeadlessSession::deliver(LifecycleEvent event) {
+  requireLaunched("event");
+  Application::shared().deliver(event);
+}
+
+void HeadlessSession::answer(int64_t button) {
+  requireLaunched("answer");
+  if (Application::shared().topAlert() == nullptr) throw ScriptError("no alert is open");
+  if (!Application::shared().answerAlert(button)) {
+    throw ScriptError("the open alert has no button " + std::to_string(button));
+  }
+}
+
+void HeadlessSession::dismiss() {
+  requireLaunched("dismiss");
+  if (!Application::shared().dismissTopView()) throw ScriptError("no presented system view to close");
+}
+
+void HeadlessSession::screenshot(const std::filesystem::path& file) {
+  requireLaunched("screenshot");
+  loop_.syncSystemViews();
+  saveScreenshot(file);
+}
+
+}  // namespace pelmira::headless

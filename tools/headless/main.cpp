@@ -1,0 +1,90 @@
+// pelmira-headless: runs the game without a display on a virtual clock, driven by a script of
+// commands, and prints what it is asked to dump. Exit status: 0 done, 2 bad option or script line
+// (named on stderr), 1 the game failed.
+#include <stdlib.h>
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <system_error>
+
+#include "platform/system/system_clock.h"
+#include "tools/headless/headless_options.h"
+#include "tools/headless/headless_session.h"
+#include "tools/headless/script_runner.h"
+
+namespace pelmira::headless {
+namespace {
+
+// The default data folder: made fresh for the run and removed at its end.
+class TemporaryFolder {
+ public:
+  TemporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "pelmira-headless-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+      throw std::system_error(errno, std::generic_category(), "cannot make a temporary data folder");
+    }
+    path_ = pattern;
+  }
+  ~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+int runScript(const Options& options, std::istream& script) {
+  std::optional<TemporaryFolder> temporary;
+  if (!options.dataDir) temporary.emplace();
+  const std::filesystem::path dataDir = options.dataDir ? *options.dataDir : temporary->path();
+  const double start = options.clock ? *options.clock : SystemClock().wallClock();
+
+  HeadlessSession session(dataDir, options.screenHeight, start);
+  ScriptRunner runner(session, std::cout);
+  try {
+    runner.run(script);
+  } catch (const ScriptError& e) {
+    std::fprintf(stderr, "pelmira-headless: line %d: %s\n", runner.lineNumber(), e.what());
+    return 2;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "pelmira-headless: line %d: the game failed: %s\n", runner.lineNumber(), e.what());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+}  // namespace pelmira::headless
+
+int main(int argc, char** argv) {
+  using namespace pelmira::headless;
+  Options options;
+  try {
+    options = parseOptions(argc, argv);
+  } catch (const UsageError& e) {
+    std::fprintf(stderr, "pelmira-headless: %s\n%s\n", e.what(), kUsage);
+    return 2;
+  }
+  try {
+    if (options.script) {
+      std::ifstream file(*options.script);
+      if (!file) {
+        std::fprintf(stderr, "pelmira-headless: cannot read the script %s\n", options.script->c_str());
+        return 2;
+      }
+      return runScript(options, file);
+    }
+    return runScript(options, std::cin);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "pelmira-headless: %s\n", e.what());
+    return 1;
+  }
+}
