@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/placeholder_battle_layer.h"
+#include "battle/game.h"
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite.h"
@@ -80,10 +80,10 @@ TEST_P(SplashPlacement, CentresThePictureAt160By284OnBothScreens) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, SplashPlacement, ::testing::Values(480.0f, 568.0f));
 
-bool runsPlaceholderBattle() {
+bool runsBattleScreen() {
   const Scene* scene = Director::shared().runningScene();
   return scene != nullptr && !scene->children().empty() &&
-         dynamic_cast<const PlaceholderBattleLayer*>(scene->children()[0].get()) != nullptr;
+         dynamic_cast<const Game*>(scene->children()[0].get()) != nullptr;
 }
 
 TEST(SplashTransition, WaitsOneSecondThenFadesThroughWhiteForOneSecond) {
@@ -97,7 +97,7 @@ TEST(SplashTransition, WaitsOneSecondThenFadesThroughWhiteForOneSecond) {
 
   env.runFrames(3.0 / 60.0);  // the one-second call has fired
   ASSERT_TRUE(director.isInTransition());
-  EXPECT_TRUE(runsPlaceholderBattle());
+  EXPECT_TRUE(runsBattleScreen());
   EXPECT_EQ(director.transition()->color(), kWhite);
   EXPECT_DOUBLE_EQ(director.transition()->duration(), 1.0);
   ASSERT_NE(director.outgoingScene(), nullptr);
@@ -109,13 +109,11 @@ TEST(SplashTransition, WaitsOneSecondThenFadesThroughWhiteForOneSecond) {
   env.runFrames(0.5);
   EXPECT_FALSE(director.isInTransition());
   EXPECT_EQ(director.outgoingScene(), nullptr);
-  ASSERT_TRUE(runsPlaceholderBattle());
-  const Node& layer = *director.runningScene()->children()[0];
-  ASSERT_EQ(layer.children().size(), 1u);
-  const auto* bg = dynamic_cast<const Sprite*>(layer.children()[0].get());
-  ASSERT_NE(bg, nullptr);
-  EXPECT_EQ(bg->name(), "bg");
-  EXPECT_EQ(bg->textureFile(), "bg.png");
+  ASSERT_TRUE(runsBattleScreen());
+  const auto& game = static_cast<const Game&>(*director.runningScene()->children()[0]);
+  ASSERT_NE(game.bg, nullptr);
+  EXPECT_EQ(game.bg->name(), "bg");
+  EXPECT_EQ(game.bg->textureFile(), "bg.png");
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "platform/system/clock.h"
 #include "platform/system/random.h"
 #include "platform/system/virtual_clock.h"
+#include "support/battle_pictures.h"
 
 namespace pelmira {
 
@@ -48,10 +49,7 @@ class ListeningSoundEngine : public SoundEngine {
   std::vector<std::string>& heard_;
 };
 
-// Enemy n's picture is 60 + 4n points wide and 50 + 2n high, so every enemy measures differently.
-inline Size enemyPictureSize(int n) {
-  return {60.0f + 4.0f * static_cast<float>(n), 50.0f + 2.0f * static_cast<float>(n)};
-}
+using testing::enemyPictureSize;
 
 class GameTest : public ::testing::Test {
  protected:
@@ -159,26 +157,7 @@ class GameTest : public ::testing::Test {
 
  private:
   static void addPictures(FakeTextureLoader& loader) {
-    for (int n = 1; n <= 16; ++n)
-      loader.add(enemy_file[static_cast<std::size_t>(n - 1)], enemyPictureSize(n));
-    const std::pair<const char*, Size> pictures[] = {
-        {"dot_white.png", {1, 1}},      {"bg.png", {320, 656}},         {"banner.png", {320, 50}},
-        {"mon_019.png", {40, 36}},      {"tap_effect.png", {600, 240}}, {"coin_s.png", {16, 16}},
-        {"twitter.png", {32, 32}},      {"twitter_rank.png", {32, 32}}, {"star.png", {32, 32}},
-        {"title_sound1.png", {32, 32}}, {"title_sound2.png", {32, 32}}, {"othergame.png", {32, 32}},
-        {"ferver.png", {22, 22}},       {"ksk.png", {22, 22}},          {"setumei.png", {300, 400}},
-        {"korekara.png", {320, 568}},   {"korekara2.png", {320, 480}},  {"sord.png", {120, 24}},
-        {"sord2.png", {120, 24}},       {"sord3.png", {120, 24}},       {"kiru.png", {600, 120}},
-        {"kiru3.png", {1620, 240}},     {"honoo.png", {840, 120}},      {"yamimahou.png", {480, 288}},
-        {"bakuhatu.png", {480, 480}},   {"eisyou.png", {600, 240}},     {"eisyou2.png", {600, 240}},
-        {"eisyou3.png", {600, 240}},
-    };
-    for (const auto& [file, size] : pictures) loader.add(file, size);
-    for (int kind = 1; kind <= 6; ++kind) {
-      for (int sheet = 1; sheet <= 4; ++sheet) {
-        loader.add("korvel" + std::to_string(kind) + "_" + std::to_string(sheet) + ".png", {96, 128});
-      }
-    }
+    for (const auto& [file, size] : testing::battlePictures()) loader.add(file, size);
   }
 
   std::filesystem::path folder_;

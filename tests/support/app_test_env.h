@@ -25,6 +25,7 @@
 #include "platform/system/clock.h"
 #include "platform/system/random.h"
 #include "platform/system/virtual_clock.h"
+#include "support/battle_pictures.h"
 #include "support/temp_folder.h"
 
 namespace pelmira::testing {
@@ -62,8 +63,8 @@ class AppTestEnv {
     Clock::setShared(clock_);
     CallLog::shared().clear();
     for (int i = 1; i <= 6; ++i) addPicture("Default" + std::to_string(i) + ".png", {320, 568});
-    addPicture("bg.png", {320, 568});
-    addPicture("dot_white.png", {1, 1});
+    // The splash fades into a battle screen.
+    for (const auto& [file, size] : battlePictures()) addPicture(file, size);
   }
   ~AppTestEnv() {
     dropApplication();
