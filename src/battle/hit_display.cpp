@@ -36,7 +36,8 @@ std::vector<Rect> tapFlashCells() {
   return cells;
 }
 
-constexpr float kFlashJitter = 48.0f;       // points each way around the touch
+constexpr float kFlashJitter = 48.0f;  // points each way around the touch
+constexpr float kFlashSpread = 96.0f;
 constexpr float kNumberAboveFlash = 32.0f;  // the number starts above the flash, not at the touch
 constexpr double kFlashFrame = 0.05;
 constexpr float kSquashScale = 1.2f;
@@ -62,8 +63,8 @@ void Game::enemyClick(Point p) {
       Animation::fromCells("tap_effect.png", tapFlashCells(), kFlashFrame / static_cast<double>(speed));
   const float u1 = Random::uniform();
   const float u2 = Random::uniform();
-  flash->setPosition(
-      {p.x - kFlashJitter + u1 * 2.0f * kFlashJitter, p.y - kFlashJitter + u2 * 2.0f * kFlashJitter});
+  // Single precision: the point less 48 first, then the product added.
+  flash->setPosition({p.x - kFlashJitter + u1 * kFlashSpread, p.y - kFlashJitter + u2 * kFlashSpread});
   flash->runAction(Sequence::create({Show::create(), Animate::create(animation), Hide::create()}));
   drawDamage(0, flash->position() + Point{0.0f, kNumberAboveFlash});
   tap_anm_cnt = nextInRing(tap_anm_cnt, kTapEffectCount);
