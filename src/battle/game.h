@@ -77,6 +77,9 @@ class Game : public Layer, public InspectableScreen {
   void touchesBegan(const std::vector<Touch>& touches) override;
 
   // --- Defeat and next enemy (defeat.cpp) ------------------------------------------------------
+  // enemyTaosu can run inside init, from its first setLifeBar, when the saved hit points are below
+  // 0; only the nodes made before the life bar (bg, taosu_bg, enemy, bonus_enemy, the formation,
+  // lbl_damage, life_bar) exist then.
   void enemyTaosu();
   void delEnemy();
   void showSyouri();
@@ -183,11 +186,11 @@ class Game : public Layer, public InspectableScreen {
  public:
   // --- Fields of the battle screen, in their declared order --------------------------------------
   // Node fields are null until init creates the node (and stay null for an empty slot).
-  std::array<Sprite*, kSlotCount> korvel{};      // unit sprite of each formation slot
-  std::array<Sprite*, kSlotCount> buki{};        // weapon or spell-circle sprite of each slot
-  std::array<Sprite*, kSlotCount> effect{};      // hit-effect sprite of each slot
-  Sprite* enemy = nullptr;                       // the current enemy; null for a number outside 1..16
-  int64_t enemy_max_hp = 0;                      // full hit points of the current enemy
+  std::array<Sprite*, kSlotCount> korvel{};  // unit sprite of each formation slot
+  std::array<Sprite*, kSlotCount> buki{};    // weapon or spell-circle sprite of each slot
+  std::array<Sprite*, kSlotCount> effect{};  // hit-effect sprite of each slot
+  Sprite* enemy = nullptr;   // the current enemy; null for a number outside 1..16, so every use tests it
+  int64_t enemy_max_hp = 0;  // full hit points of the current enemy
   std::array<int32_t, kSlotCount> korvel_kbn{};  // 0 empty, k + 1 for kind index k
   std::array<float, kSlotCount> korvel_wait{};   // wait offset of each slot, seconds
   float speed = 0.0f;                            // 1.0, or 2.0 while acceleration runs

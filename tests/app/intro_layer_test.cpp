@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "battle/game.h"
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
@@ -17,6 +19,10 @@ struct DrawCase {
   float u;
   const char* picture;
 };
+
+void PrintTo(const DrawCase& c, std::ostream* os) {
+  *os << "u " << c.u;
+}
 
 class SplashPictureForDraw : public ::testing::TestWithParam<DrawCase> {};
 
@@ -43,6 +49,10 @@ struct RawDrawCase {
   long raw;  // the value random() hands the splash
   const char* picture;
 };
+
+void PrintTo(const RawDrawCase& c, std::ostream* os) {
+  *os << "raw " << c.raw;
+}
 
 class SplashOnLaunch : public ::testing::TestWithParam<RawDrawCase> {};
 

@@ -1,6 +1,8 @@
 // The launch and the lifecycle handlers of AppController.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +25,10 @@ struct ScreenCase {
   int dispKbn;
   int dispH;
 };
+
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+  *os << "height " << c.frameHeight;
+}
 
 class ScreenKind : public ::testing::TestWithParam<ScreenCase> {};
 

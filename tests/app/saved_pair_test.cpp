@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdint>
 #include <limits>
 
@@ -15,6 +17,10 @@ struct PairCase {
   int64_t amount;
   SavedPair pair;
 };
+
+void PrintTo(const PairCase& c, std::ostream* os) {
+  *os << c.amount;
+}
 
 class SavedPairExact : public ::testing::TestWithParam<PairCase> {};
 

@@ -1,6 +1,8 @@
 // The saved state through launches: first-launch values, reload, version migration and dataSave.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <map>
 #include <optional>
 #include <string>
@@ -173,6 +175,10 @@ struct ReviewCase {
   std::function<void(UserDefaults&)> write;
   int review;
 };
+
+void PrintTo(const ReviewCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class ReviewKey : public ::testing::TestWithParam<ReviewCase> {};
 

@@ -63,7 +63,7 @@ class MelodyWriter {
       const Hit& hit = rhythm[i];
       bool last = i + 1 == rhythm.size();
       int next = current_ + Step();
-      if (next < 1 || next > 11) next = current_ - (next - current_);
+      if (next < 0 || next > 10) next = current_ - (next - current_);
       if (hit.onset % 4 == 0) next = NearestChordTone(next, chord);
       if (last && close_on_root) next = NearestRoot(next, chord);
       if (next == current_ && repeats_++ >= 1) next = NearestChordTone(next + (next > 6 ? -2 : 2), chord);
@@ -102,7 +102,7 @@ class MelodyWriter {
   }
 
   synth::Random random_;
-  int current_ = 7;
+  int current_ = 4;  // the melody moves around the fifth, from the tonic to the octave and a third
   int repeats_ = 0;
 };
 

@@ -76,17 +76,13 @@ bool WriteContactSheet(const TextFace& text, const std::string& path, unsigned t
   std::vector<std::unique_ptr<Canvas>> pictures(kCount);
   RunJobs(kCount, threads, [&](std::size_t i) { pictures[i] = RenderPicture(text, kPictures[i], 1); });
 
-  Canvas measure(1, 1, 1);
-  cairo_t* cr_measure = measure.context();
-  auto LabelWidth = [&](cairo_t* cr, const PictureSpec& picture, double scale) {
-    return text.Width(cr, Label(picture, scale), 11);
-  };
+  Canvas measure(1, 1, 1);  // only for measuring the labels
   std::vector<Tile> tiles(kCount);
   double x = kGap, y = 50, row_height = 0;
   for (std::size_t i = 0; i < kCount; ++i) {
     const PictureSpec& picture = kPictures[i];
     double scale = ShowScale(picture);
-    double w = std::max(picture.width * scale, LabelWidth(cr_measure, picture, scale) + 6),
+    double w = std::max(picture.width * scale, text.Width(measure.context(), Label(picture, scale), 11) + 6),
            h = picture.height * scale + kLabel;
     if (x + w > kPageWidth - kGap) {
       x = kGap;

@@ -4,7 +4,7 @@
 
 #include "effect_trail.h"
 #include "picture_painters.h"
-#include "synth.h"
+#include "random.h"
 
 namespace pelmira::assetgen {
 namespace {
@@ -58,7 +58,7 @@ void FlameFrame(cairo_t* cr, int frame) {
   const double g = kGrowth[frame];
   const double alpha = kAlpha[frame];
   const double base = 104;
-  synth::Random random(static_cast<uint64_t>(frame) + 31);
+  Random random(static_cast<uint64_t>(frame) + 31);
   Glow(cr, 60, base - 12, 18 + 32 * g, Hex(0xFF5A1A), 0.55 * alpha);
   struct Layer {
     Rgb colour;
@@ -133,30 +133,42 @@ void ChargeFrame(cairo_t* cr, int frame) {
 void BurstFrame(cairo_t* cr, int frame) {
   const double t = frame / 10.0;
   const double grow = EaseOut(t);
-  const double fade = 1 - std::pow(t, 1.5);
+  const double fade = 1 - std::pow(t, 1.3) * 0.9;
   const double cx = 48, cy = 48;
-  Rgb fire = t < 0.3 ? Mix(Rgb{1, 1, 0.9}, Hex(0xFFD040), t / 0.3)
-                     : Mix(Hex(0xFFD040), Hex(0xE8401A), (t - 0.3) / 0.7);
-  Glow(cr, cx, cy, 14 + 34 * grow, fire, fade);
-  Glow(cr, cx, cy, (12 + 16 * grow) * (1 - 0.6 * t), Rgb{1, 1, 0.85}, fade);
-  // Billows around the rim.
-  for (int k = 0; k < 8; ++k) {
-    double a = k * kPi / 4 + 0.4;
-    double r = (10 + 24 * grow);
-    Glow(cr, cx + r * std::cos(a), cy + r * std::sin(a), 8 + 8 * grow, Mix(fire, Hex(0xFF6020), 0.4),
-         0.7 * fade);
+  // Billows of fire thrown out from the centre; each keeps its direction from frame to frame.
+  Random random(77);
+  for (int k = 0; k < 9; ++k) {
+    double a = k * 2 * kPi / 9 + random.Signed() * 0.3;
+    double reach = 0.6 + 0.4 * random.Uniform();
+    double d = (5 + 30 * grow + 10 * t) * reach;
+    double radius = (9 + 13 * grow * (0.7 + 0.3 * reach)) * (1 - 0.55 * t);
+    Rgb fire = t + 0.25 * reach < 0.45
+                   ? Mix(Hex(0xFFF4B0), Hex(0xFFB030), (t + 0.25 * reach) / 0.45)
+                   : Mix(Hex(0xFFB030), Hex(0xE83A1A), std::min(1.0, (t + 0.25 * reach - 0.45) / 0.5));
+    Glow(cr, cx + d * std::cos(a), cy + d * std::sin(a), radius, fire, 0.85 * fade);
   }
-  cairo_arc(cr, cx, cy, 16 + 30 * grow, 0, 2 * kPi);
-  SetColour(cr, Hex(0xFFE7A0), fade);
-  cairo_set_line_width(cr, 1 + 6 * (1 - t));
-  cairo_stroke(cr);
-  for (int k = 0; k < 10; ++k) {
-    double a = k * kPi / 5 + 0.15;
-    double r0 = 10 + 34 * grow, r1 = r0 + 9 * (1 - t);
+  Glow(cr, cx, cy, (12 + 18 * grow) * (1 - 0.55 * t), Rgb{1, 1, 0.85}, fade);
+  // Embers flying out keep the dying frames moving.
+  for (int k = 0; k < 14; ++k) {
+    double a = k * kPi / 7 + 0.5 + random.Signed() * 0.2;
+    double r = 12 + 40 * t * (0.75 + 0.25 * random.Uniform());
+    cairo_arc(cr, cx + r * std::cos(a), cy + r * std::sin(a), 1.8 + 1.2 * (1 - t), 0, 2 * kPi);
+    SetColour(cr, Hex(0xFFE070), 0.95 - 0.4 * t);
+    cairo_fill(cr);
+  }
+  if (frame <= 5) {
+    cairo_arc(cr, cx, cy, 14 + 34 * grow, 0, 2 * kPi);
+    SetColour(cr, Hex(0xFFE7A0), 1 - t * 1.7);
+    cairo_set_line_width(cr, 3.5 * (1 - t * 1.5));
+    cairo_stroke(cr);
+  }
+  for (int k = 0; k < 12; ++k) {
+    double a = k * kPi / 6 + 0.2 + random.Signed() * 0.2;
+    double r0 = 10 + 36 * grow * (0.8 + 0.2 * random.Uniform()), r1 = r0 + 10 * (1 - t);
     cairo_move_to(cr, cx + r0 * std::cos(a), cy + r0 * std::sin(a));
     cairo_line_to(cr, cx + r1 * std::cos(a), cy + r1 * std::sin(a));
     SetColour(cr, Hex(0xFFF0C0), fade);
-    cairo_set_line_width(cr, 2.2 * (1 - t) + 0.4);
+    cairo_set_line_width(cr, 2.2 * (1 - t) + 0.6);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
   }

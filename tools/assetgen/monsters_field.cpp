@@ -221,15 +221,14 @@ void Ghost(cairo_t* cr) {
   SetColour(cr, Hex(0x5A8FB8));
   cairo_set_line_width(cr, 1.6);
   cairo_stroke(cr);
-  for (double side : {1.0}) {
-    cairo_move_to(cr, 86, 56);
-    cairo_curve_to(cr, 96 * side, 52, 100, 62, 98, 70);
-    cairo_curve_to(cr, 94, 66, 90, 66, 87, 68);
-    SetColour(cr, Hex(0xDDF4FF), 0.92);
-    cairo_fill_preserve(cr);
-    SetColour(cr, Hex(0x5A8FB8));
-    cairo_stroke(cr);
-  }
+  // An arm reaching towards the formation.
+  cairo_move_to(cr, 86, 56);
+  cairo_curve_to(cr, 96, 52, 100, 62, 98, 70);
+  cairo_curve_to(cr, 94, 66, 90, 66, 87, 68);
+  SetColour(cr, Hex(0xDDF4FF), 0.92);
+  cairo_fill_preserve(cr);
+  SetColour(cr, Hex(0x5A8FB8));
+  cairo_stroke(cr);
   for (double x : {40.0, 64.0}) {
     PathEllipse(cr, x, 40, 7, 10);
     SetColour(cr, Hex(0x1A2A4A));

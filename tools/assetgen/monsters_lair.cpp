@@ -78,6 +78,14 @@ void Dragon(cairo_t* cr) {
     ShadedFill(cr, Shade(scale, -0.1), 1.4);
     Claws(cr, x + 12, 170, 5, 6);
   }
+  // Spines along the back, their roots under the body.
+  for (int k = 0; k < 6; ++k) {
+    double a = kPi * (0.95 + 0.11 * k);
+    double bx = 84 + 42 * std::cos(a), by = 116 + 44 * std::sin(a);
+    double nx = std::cos(a), ny = std::sin(a);
+    Polygon(cr, {{bx - ny * 5, by + nx * 5}, {bx + nx * 12, by + ny * 12}, {bx + ny * 5, by - nx * 5}});
+    ShadedFill(cr, Hex(0xF2C060), 1.2);
+  }
   PathEllipse(cr, 84, 116, 44, 46);
   ShadedFill(cr, scale, 2.0);
   PathEllipse(cr, 94, 120, 24, 38);
@@ -120,11 +128,6 @@ void Dragon(cairo_t* cr) {
   cairo_arc(cr, 172, 44, 1.6, 0, 2 * kPi);
   SetColour(cr, Hex(0x3A0A0A));
   cairo_fill(cr);
-  for (int k = 0; k < 4; ++k) {
-    double y = 40 + k * 18, x = 80 - k * 4.0;
-    Polygon(cr, {{x, y + 50}, {x - 10, y + 44}, {x - 2, y + 58}});
-    ShadedFill(cr, Hex(0xF2C060), 1.0);
-  }
   ThickLine(cr, 112, 112, 130, 122, 8, scale);
   Claws(cr, 132, 122, 3.5, 6);
 }

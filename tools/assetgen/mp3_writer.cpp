@@ -22,9 +22,6 @@ std::mutex& SetupLock() {
 struct LameCloser {
   void operator()(lame_global_flags* flags) const { lame_close(flags); }
 };
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 }  // namespace
 
@@ -78,12 +75,11 @@ bool WriteMp3(const std::string& path, std::span<const float> left, std::span<co
   std::size_t tag_size = lame_get_lametag_frame(lame.get(), tag, sizeof tag);
   if (tag_size > 0 && tag_size <= out.size()) std::copy(tag, tag + tag_size, out.begin());
 
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-  if (!file || std::fwrite(out.data(), 1, out.size(), file.get()) != out.size()) {
-    *error = path + ": cannot write the file";
-    return false;
-  }
-  return true;
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  bool written_all = file != nullptr && std::fwrite(out.data(), 1, out.size(), file) == out.size();
+  if (file != nullptr && std::fclose(file) != 0) written_all = false;
+  if (!written_all) *error = path + ": cannot write the file";
+  return written_all;
 }
 
 }  // namespace pelmira::assetgen

@@ -6,7 +6,7 @@
 #include "monster_kit.h"
 #include "paint.h"
 #include "picture_painters.h"
-#include "synth.h"
+#include "random.h"
 #include "unit_figure.h"
 
 namespace pelmira::assetgen {
@@ -24,7 +24,7 @@ void BigUnit(cairo_t* cr, int kind, const Pose& pose, double x, double y, double
 }
 
 void Mountains(cairo_t* cr, double width, double base, double height, Rgb colour, uint64_t seed) {
-  synth::Random random(seed);
+  Random random(seed);
   cairo_move_to(cr, 0, base);
   double x = 0;
   while (x < width) {
@@ -67,7 +67,7 @@ void Field(cairo_t* cr, double width, double height, double horizon, uint64_t se
   cairo_close_path(cr);
   SetColour(cr, Hex(0xC8A86A), 0.55);
   cairo_fill(cr);
-  synth::Random random(seed + 2);
+  Random random(seed + 2);
   for (int k = 0; k < 110; ++k) {
     double x = random.Uniform() * width;
     double y = horizon + 8 + random.Uniform() * (height - horizon - 8);
@@ -166,8 +166,8 @@ void PaintHelp(cairo_t* cr, const TextFace& text, double width, double height) {
   };
   static constexpr Topic kTopics[] = {
       {"点击攻击", "点击敌人进行攻击。造成的伤害会全部变成硬币。"},
-      {"同伴", "用硬币雇佣同伴。同伴会自动攻击敌人，提升等级伤害更高。"},
-      {"道具商店", "在“道具”中购买道具，强化同伴、支援攻击和宝箱。"},
+      {"同伴", "在“同伴”中用硬币雇佣同伴，同伴会自动攻击敌人。在“等级”中提升等级，伤害更高。"},
+      {"道具商店", "在“道具”中购买道具，强化同伴、支援攻击、加速和宝箱。"},
       {"加速力量", "点击左上方的加速力量，60秒内速度加倍。每30分钟恢复一个，最多5个。"},
   };
   double y = 56;
@@ -210,12 +210,12 @@ void PaintHelp(cairo_t* cr, const TextFace& text, double width, double height) {
     y = std::fmax(y + 64, line_y + 8);
   }
   SetColour(cr, Hex(0xA8C8FF));
-  text.Draw(cr, "点击画面开始游戏", width / 2, height - 16, 13, Align::kCentre);
+  text.Draw(cr, "点击画面继续", width / 2, height - 16, 13, Align::kCentre);
 }
 
 void PaintClosing(cairo_t* cr, const TextFace& text, double width, double height) {
   VerticalGradient(cr, 0, 0, width, height, Hex(0x1A1050), Hex(0xE89A3A));
-  synth::Random random(61);
+  Random random(61);
   for (int k = 0; k < 60; ++k) {
     double x = random.Uniform() * width, y = random.Uniform() * height * 0.55;
     PathStar(cr, x, y, 1.5 + random.Uniform() * 2, 0.5, 4, 0);

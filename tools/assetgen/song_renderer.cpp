@@ -77,8 +77,9 @@ void AddLead(LoopMixer& mixer, std::size_t at, const Note& note, double seconds,
   Phase phase;
   Phase octave;
   Filter filter;
+  const double base_hz = synth::MidiToHz(note.pitch);
   mixer.Add(at, seconds + release, 0.0, [=](double t) mutable {
-    double hz = synth::MidiToHz(note.pitch + Vibrato(t));
+    double hz = base_hz * std::exp2(Vibrato(t) / 12);
     double p = phase.Advance(hz);
     double step = phase.step();
     double gate = synth::Gate(t, seconds * 0.92, 0.006, release);
@@ -111,8 +112,9 @@ void AddLead(LoopMixer& mixer, std::size_t at, const Note& note, double seconds,
 void AddBass(LoopMixer& mixer, std::size_t at, const Note& note, double seconds) {
   Phase phase;
   Filter filter;
+  const double hz = synth::MidiToHz(note.pitch);
   mixer.Add(at, seconds + 0.03, 0.0, [=](double t) mutable {
-    double p = phase.Advance(synth::MidiToHz(note.pitch));
+    double p = phase.Advance(hz);
     double raw = synth::Triangle(p) * 0.7 + synth::Pulse(p, phase.step(), 0.5) * 0.3;
     double cutoff = 500 + 1400 * synth::Pluck(t, 0.002, 0.06);
     double gate = synth::Gate(t, seconds, 0.003, 0.03) * (0.6 + 0.4 * synth::Pluck(t, 0.002, 0.12));
@@ -128,8 +130,8 @@ void AddChordTone(LoopMixer& mixer, std::size_t at, const Note& note, double sec
   double pan = pattern == ChordPattern::kPad ? (index % 3 - 1) * 0.6 : 0.45;
   bool pad = pattern == ChordPattern::kPad;
   double tail = pad ? 0.4 : 0.18;
+  const double hz = synth::MidiToHz(note.pitch);
   mixer.Add(at, seconds + tail, pan, [=](double t) mutable {
-    double hz = synth::MidiToHz(note.pitch);
     double value;
     if (pad) {
       double raw = synth::Saw(a.Advance(hz * 1.003), a.step()) + synth::Saw(b.Advance(hz * 0.997), b.step());
@@ -175,12 +177,14 @@ void AddDrum(LoopMixer& mixer, std::size_t at, const Note& note, uint64_t seed) 
         return filter.Process(noise.Signed(), 6000, 0.1).high * synth::Pluck(t, 0.002, 0.45) * v * 0.16;
       });
       break;
-    case Part::kTom:
+    case Part::kTom: {
+      const double tom_hz = synth::MidiToHz(note.pitch);
       mixer.Add(at, 0.4, -0.2, [=](double t) mutable {
-        double hz = synth::MidiToHz(note.pitch) * (1 + 0.5 * std::exp(-t / 0.02));
+        double hz = tom_hz * (1 + 0.5 * std::exp(-t / 0.02));
         return synth::Sine(phase.Advance(hz)) * synth::Pluck(t, 0.001, 0.1) * v * 0.5;
       });
       break;
+    }
     default:
       break;
   }

@@ -5,13 +5,6 @@
 
 namespace pelmira::assetgen::synth {
 
-double Random::Uniform() {
-  state_ ^= state_ >> 12;
-  state_ ^= state_ << 25;
-  state_ ^= state_ >> 27;
-  return static_cast<double>((state_ * 0x2545F4914F6CDD1Dull) >> 11) * 0x1.0p-53;
-}
-
 double MidiToHz(double note) {
   return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
 }
@@ -64,9 +57,13 @@ double Phase::Advance(double hz) {
 }
 
 Filter::Out Filter::Process(double in, double cutoff_hz, double resonance) {
-  double cutoff = std::clamp(cutoff_hz, 10.0, kSampleRate * 0.45);
-  double g = std::tan(kPi * cutoff / kSampleRate);
-  double k = 2.0 - 2.0 * std::clamp(resonance, 0.0, 0.98);
+  if (cutoff_hz != cutoff_ || resonance != resonance_) {
+    cutoff_ = cutoff_hz;
+    resonance_ = resonance;
+    g_ = std::tan(kPi * std::clamp(cutoff_hz, 10.0, kSampleRate * 0.45) / kSampleRate);
+    k_ = 2.0 - 2.0 * std::clamp(resonance, 0.0, 0.98);
+  }
+  const double g = g_, k = k_;
   double a1 = 1.0 / (1.0 + g * (g + k));
   double a2 = g * a1;
   double a3 = g * a2;

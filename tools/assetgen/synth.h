@@ -1,4 +1,4 @@
-// Small sound-synthesis building blocks: a reproducible random source, band-limited oscillators,
+// Small sound-synthesis building blocks: band-limited oscillators,
 // a state-variable filter and buffer helpers. Times in seconds, frequencies in Hz, samples at
 // kSampleRate in [-1, 1]. Plain values: one instance per voice, not shared between threads.
 #pragma once
@@ -7,23 +7,14 @@
 #include <vector>
 
 #include "asset_table.h"
+#include "random.h"
 
 namespace pelmira::assetgen::synth {
 
 inline constexpr double kPi = 3.14159265358979323846;
 inline constexpr double kDt = 1.0 / kSampleRate;
 
-// xorshift64*: the same numbers on every platform, unlike the standard distributions.
-class Random {
- public:
-  explicit Random(uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 1) {}
-  double Uniform();  // [0, 1)
-  double Signed() { return Uniform() * 2 - 1; }
-  int Below(int n) { return static_cast<int>(Uniform() * n); }
-
- private:
-  uint64_t state_;
-};
+using assetgen::Random;
 
 double MidiToHz(double note);
 
@@ -59,6 +50,11 @@ class Filter {
  private:
   double ic1_ = 0;
   double ic2_ = 0;
+  // Coefficients of the last cutoff and resonance, reused while they stay the same.
+  double cutoff_ = -1;
+  double resonance_ = -1;
+  double g_ = 0;
+  double k_ = 0;
 };
 
 // Attack-decay envelope value at t: rises linearly over `attack`, then falls exponentially with

@@ -457,7 +457,7 @@ class Figure {
     Point left_hand = hand(left_shoulder, pose_.front_arm, -1);
     Point right_hand = hand(right_shoulder, pose_.back_arm, 1);
 
-    FrontalCape(back);
+    if (!back) FrontalCape(true);  // peeking out behind the body
     FrontalLegs(w);
     if (!back && kind_ == 2) Shield(Point{right_hand.x + 1, right_hand.y});
     FrontalTorso(w, back);

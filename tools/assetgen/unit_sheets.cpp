@@ -51,13 +51,15 @@ Pose LungePose(int column) {
   Pose pose;
   switch (column) {
     case 0:
-      pose = Pose{Facing::kLeft, 0, 0.95, 0, -0.15, 0.2, 0.4, -0.8};
+      pose = Pose{.crouch = 0.95, .lean = -0.15, .front_arm = 0.2, .back_arm = 0.4, .weapon = -0.8};
       break;
     case 1:
-      pose = Pose{Facing::kLeft, 0, 0.6, 0.8, 0.45, 0.7, -0.5, 0.2};
+      pose =
+          Pose{.crouch = 0.6, .stride = 0.8, .lean = 0.45, .front_arm = 0.7, .back_arm = -0.5, .weapon = 0.2};
       break;
     default:
-      pose = Pose{Facing::kLeft, 0, 0.7, 1.0, 0.6, 1.5, -0.7, 1.6};
+      pose =
+          Pose{.crouch = 0.7, .stride = 1.0, .lean = 0.6, .front_arm = 1.5, .back_arm = -0.7, .weapon = 1.6};
       break;
   }
   pose.flutter = 0.5 * column;
@@ -98,11 +100,23 @@ std::optional<Pose> VictoryPose(int kind, int row, int column) {
 Pose StrikePose(int column) {
   switch (column) {
     case 0:
-      return Pose{Facing::kLeft, 0, 0.2, 0, -0.15, 2.75, 0.5, 3.45};
+      return Pose{.crouch = 0.2, .lean = -0.15, .front_arm = 2.75, .back_arm = 0.5, .weapon = 3.45};
     case 1:
-      return Pose{Facing::kLeft, 0, 0.3, 0.5, 0.12, 1.95, 0.4, 2.25, false, 0, 0.4};
+      return Pose{.crouch = 0.3,
+                  .stride = 0.5,
+                  .lean = 0.12,
+                  .front_arm = 1.95,
+                  .back_arm = 0.4,
+                  .weapon = 2.25,
+                  .flutter = 0.4};
     default:
-      return Pose{Facing::kLeft, 0, 0.6, 0.9, 0.35, 1.0, 0.3, 0.85, false, 0, 0.8};
+      return Pose{.crouch = 0.6,
+                  .stride = 0.9,
+                  .lean = 0.35,
+                  .front_arm = 1.0,
+                  .back_arm = 0.3,
+                  .weapon = 0.85,
+                  .flutter = 0.8};
   }
 }
 
@@ -141,20 +155,58 @@ Pose ReleasePose(int kind, int column) {
   if (IsCaster(kind)) {
     switch (column) {
       case 0:
-        return Pose{Facing::kLeft, 0, 0.1, 0, -0.2, 2.25, 1.0, 2.8, false, 0.6, 0.2};
+        return Pose{.crouch = 0.1,
+                    .lean = -0.2,
+                    .front_arm = 2.25,
+                    .back_arm = 1.0,
+                    .weapon = 2.8,
+                    .glow = 0.6,
+                    .flutter = 0.2};
       case 1:
-        return Pose{Facing::kLeft, 0, 0.2, 0.6, 0.25, 1.5, 0.5, 1.75, false, 1.0, 0.7};
+        return Pose{.crouch = 0.2,
+                    .stride = 0.6,
+                    .lean = 0.25,
+                    .front_arm = 1.5,
+                    .back_arm = 0.5,
+                    .weapon = 1.75,
+                    .glow = 1.0,
+                    .flutter = 0.7};
       default:
-        return Pose{Facing::kLeft, 0, 0.35, 0.6, 0.12, 1.25, 0.4, 1.5, false, 0.35, 0.4};
+        return Pose{.crouch = 0.35,
+                    .stride = 0.6,
+                    .lean = 0.12,
+                    .front_arm = 1.25,
+                    .back_arm = 0.4,
+                    .weapon = 1.5,
+                    .glow = 0.35,
+                    .flutter = 0.4};
     }
   }
   switch (column) {
     case 0:
-      return Pose{Facing::kLeft, 0, 0.8, 1.0, 0.6, 1.4, -0.6, 1.55, false, 0, 1.0};
+      return Pose{.crouch = 0.8,
+                  .stride = 1.0,
+                  .lean = 0.6,
+                  .front_arm = 1.4,
+                  .back_arm = -0.6,
+                  .weapon = 1.55,
+                  .flutter = 1.0};
     case 1:
-      return Pose{Facing::kLeft, 0, 0.5, 0.8, 0.35, 2.3, -0.3, 2.9, false, 0, 0.8};
+      return Pose{.crouch = 0.5,
+                  .stride = 0.8,
+                  .lean = 0.35,
+                  .front_arm = 2.3,
+                  .back_arm = -0.3,
+                  .weapon = 2.9,
+                  .flutter = 0.8};
     default:
-      return Pose{Facing::kLeft, 0, 1.0, 1.0, 0.5, 0.6, 0.3, -0.6, false, 0, 0.3};
+      return Pose{.crouch = 1.0,
+                  .stride = 1.0,
+                  .lean = 0.5,
+                  .front_arm = 0.6,
+                  .back_arm = 0.3,
+                  .weapon = -0.6,
+                  .flutter = 0.3};
   }
 }
 

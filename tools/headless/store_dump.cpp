@@ -20,7 +20,7 @@ Json valueOf(const StoreValue& value) {
 
 Json dumpStore(const UserDefaults& defaults) {
   Json out = Json::object();
-  for (const UserDefaults::Entry& entry : defaults.entries()) {
+  for (const StoreEntry& entry : defaults.entries()) {
     out.set(entry.key, Json::object().set("type", entry.value.typeName()).set("value", valueOf(entry.value)));
   }
   return out;

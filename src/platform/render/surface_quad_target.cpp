@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
+#include <vector>
 
 namespace pelmira {
 
@@ -37,6 +38,20 @@ void texelRange(float from, float to, int size, int& first, int& last) {
   const double hi = std::max(from, to) * static_cast<double>(size);
   first = std::clamp(static_cast<int>(std::floor(lo + 1e-4)), 0, size - 1);
   last = std::clamp(static_cast<int>(std::ceil(hi - 1e-4)) - 1, first, size - 1);
+}
+
+// Narrows [first, last) to the pixels x where f0 + k * (x - base) may lie in [0, 1), with a pixel
+// to spare on each side; the exact test is made per pixel.
+void narrowSpan(double f0, double k, int base, int& first, int& last) {
+  if (std::abs(k) < 1e-12) {
+    if (f0 < 0.0 || f0 >= 1.0) last = first;
+    return;
+  }
+  double a = base + (0.0 - f0) / k;
+  double b = base + (1.0 - f0) / k;
+  if (a > b) std::swap(a, b);
+  first = std::max(first, static_cast<int>(std::floor(a)) - 1);
+  last = std::min(last, static_cast<int>(std::ceil(b)) + 1);
 }
 
 }  // namespace
@@ -92,29 +107,84 @@ void SurfaceQuadTarget::draw(const Quad& quad) {
   const Blender blender{quad.blend};
   const std::uint32_t tintR = quad.color.r, tintG = quad.color.g, tintB = quad.color.b,
                       opacity = quad.color.a;
+  const bool plainCopy =
+      quad.blend == BlendMode::Normal && opacity == 255 && tintR == 255 && tintG == 255 && tintB == 255;
+  const std::uint32_t* texels =
+      source ? static_cast<const std::uint32_t*>(source->pixels) : nullptr;  // ARGB8888
+  const std::ptrdiff_t texelStride = source ? source->pitch / 4 : 0;
+
+  const auto shade = [&](std::uint32_t& pixel, std::uint32_t texel) {
+    const std::uint32_t texelAlpha = texel >> 24;
+    if (plainCopy) {
+      if (texelAlpha == 255) {
+        pixel = texel & 0xffffff;
+      } else if (texelAlpha != 0) {
+        pixel = blender.apply(pixel, (texel >> 16) & 0xff, (texel >> 8) & 0xff, texel & 0xff, texelAlpha);
+      }
+      return;
+    }
+    const std::uint32_t a = mul255(texelAlpha, opacity);
+    if (a == 0) return;
+    pixel = blender.apply(pixel, mul255((texel >> 16) & 0xff, tintR), mul255((texel >> 8) & 0xff, tintG),
+                          mul255(texel & 0xff, tintB), a);
+  };
+
+  // Upright quads (any scale or mirroring, no turn): s depends on x alone and t on y alone, so
+  // the texel of every column and row is worked out once.
+  if (exY == 0.0 && eyX == 0.0) {
+    std::vector<int>& columns = columnTexels_;
+    columns.assign(static_cast<std::size_t>(x1 - x0), -1);
+    for (int x = x0; x < x1; ++x) {
+      const double s = (x + 0.5 - origin.x) * dsdx;
+      if (s >= 0.0 && s < 1.0) {
+        columns[x - x0] = texels ? std::clamp(static_cast<int>(uStart + s * uScale), texFirstX, texLastX) : 0;
+      }
+    }
+    for (int y = y0; y < y1; ++y) {
+      const double t = (y + 0.5 - origin.y) * dtdy;
+      if (t < 0.0 || t >= 1.0) continue;
+      auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target_->pixels) +
+                                                   static_cast<std::ptrdiff_t>(y) * target_->pitch);
+      if (!texels) {
+        for (int x = x0; x < x1; ++x) {
+          if (columns[x - x0] >= 0) row[x] = blender.apply(row[x], tintR, tintG, tintB, opacity);
+        }
+        continue;
+      }
+      const int ty = std::clamp(static_cast<int>(vStart + t * vScale), texFirstY, texLastY);
+      const std::uint32_t* texelRow = texels + ty * texelStride;
+      for (int x = x0; x < x1; ++x) {
+        const int tx = columns[x - x0];
+        if (tx >= 0) shade(row[x], texelRow[tx]);
+      }
+    }
+    return;
+  }
 
   for (int y = y0; y < y1; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target_->pixels) +
                                                  static_cast<std::ptrdiff_t>(y) * target_->pitch);
     const double cy = y + 0.5 - origin.y;
     const double cx = x0 + 0.5 - origin.x;
-    double s = cx * dsdx + cy * dsdy;
-    double t = cx * dtdx + cy * dtdy;
-    for (int x = x0; x < x1; ++x, s += dsdx, t += dtdx) {
+    const double sRow = cx * dsdx + cy * dsdy;
+    const double tRow = cx * dtdx + cy * dtdy;
+    int first = x0;
+    int last = x1;
+    narrowSpan(sRow, dsdx, x0, first, last);
+    narrowSpan(tRow, dtdx, x0, first, last);
+    for (int x = first; x < last; ++x) {
+      const double s = sRow + (x - x0) * dsdx;
+      const double t = tRow + (x - x0) * dtdx;
       // Half-open on both axes, so quads that share an edge neither overlap nor leave a gap.
       if (s < 0.0 || s >= 1.0 || t < 0.0 || t >= 1.0) continue;
-      if (!source) {
+      if (!texels) {
         row[x] = blender.apply(row[x], tintR, tintG, tintB, opacity);
         continue;
       }
-      const int tx = std::clamp(static_cast<int>(std::floor(uStart + s * uScale)), texFirstX, texLastX);
-      const int ty = std::clamp(static_cast<int>(std::floor(vStart + t * vScale)), texFirstY, texLastY);
-      const std::uint32_t texel = static_cast<const std::uint32_t*>(
-          source->pixels)[static_cast<std::ptrdiff_t>(ty) * (source->pitch / 4) + tx];  // ARGB8888
-      const std::uint32_t a = mul255(texel >> 24, opacity);
-      if (a == 0) continue;
-      row[x] = blender.apply(row[x], mul255((texel >> 16) & 0xff, tintR), mul255((texel >> 8) & 0xff, tintG),
-                             mul255(texel & 0xff, tintB), a);
+      // Inside the quad both values are at least the rectangle's first texel: truncation floors.
+      const int tx = std::clamp(static_cast<int>(uStart + s * uScale), texFirstX, texLastX);
+      const int ty = std::clamp(static_cast<int>(vStart + t * vScale), texFirstY, texLastY);
+      shade(row[x], texels[ty * texelStride + tx]);
     }
   }
 }

@@ -6,6 +6,8 @@
 // inside scaled pictures and swaps a picture's axes on quarter turns. Main thread only.
 #pragma once
 
+#include <vector>
+
 #include "platform/render/quad_target.h"
 
 namespace pelmira {
@@ -20,6 +22,7 @@ class SurfaceQuadTarget : public QuadTarget {
 
  private:
   SDL_Surface* target_;
+  std::vector<int> columnTexels_;  // scratch: texel column of each pixel column, -1 outside
 };
 
 }  // namespace pelmira

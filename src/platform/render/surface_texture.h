@@ -11,7 +11,8 @@ namespace pelmira {
 
 class SurfaceTexture : public BackendTexture {
  public:
-  // `surface` in kPixelFormat; `pixelsPerPoint` is 2 for a "-hd" picture, else 1.
+  // `surface` in kPixelFormat; `pixelsPerPoint` is 2 for a "-hd" picture, 1 for a plain one, and
+  // the renderer scale for a rendered text.
   SurfaceTexture(SurfacePtr surface, int pixelsPerPoint);
 
   SDL_Surface* surface() const { return surface_.get(); }

@@ -15,7 +15,7 @@ namespace pelmira {
 
 namespace {
 
-// "PELM": marks the file as ours for `file` and other tools.
+// "PELM": marks the file as ours, for us and for tools such as file(1).
 constexpr int64_t kApplicationId = 0x50454C4D;
 constexpr int64_t kSchemaVersion = 1;
 // Stored as written in sqlite_schema, and compared with it when a file is opened.
@@ -98,7 +98,7 @@ class Inspector {
       return std::move(result_);
     }
     std::vector<std::pair<std::string, std::string>> objects;  // name, sql
-    if (!readSchema(objects)) return std::move(result_);
+    if (!readSchema(objects) || !checkWholePages()) return std::move(result_);
     if (objects.empty() && applicationId == 0 && schemaVersion == 0) {
       result_.kind = Inspection::Kind::Empty;
       return std::move(result_);
@@ -107,7 +107,7 @@ class Inspector {
         objects[0].first != "defaults" || objects[0].second != kCreateTable) {
       return other("a database of another program or layout");
     }
-    if (!checkIntegrity() || !checkWholePages() || !readEntries()) return std::move(result_);
+    if (!checkIntegrity() || !readEntries()) return std::move(result_);
     result_.kind = Inspection::Kind::Ours;
     return std::move(result_);
   }
@@ -156,15 +156,16 @@ class Inspector {
   }
 
   // SQLite writes whole pages only; a size between two pages means the end of the file was cut
-  // off (SQLite itself reads the missing bytes of the last page as zeros).
+  // off (SQLite itself reads the missing bytes of the last page as zeros, and takes a file of
+  // one byte for an empty one).
   bool checkWholePages() {
     int64_t pageSize = 0;
     if (!ok(readPragmaInteger(db_, "PRAGMA page_size", pageSize))) return false;
     struct stat info {};
     if (stat(path_.c_str(), &info) != 0 || pageSize <= 0) return true;
     if (info.st_size % pageSize != 0) {
-      return fail("it is cut short: " + std::to_string(info.st_size) + " bytes is not a whole number of " +
-                  std::to_string(pageSize) + "-byte pages");
+      return fail("it is cut short: its size, " + std::to_string(info.st_size) +
+                  " bytes, is not a whole number of " + std::to_string(pageSize) + "-byte pages");
     }
     return true;
   }
@@ -218,6 +219,31 @@ bool hasBytes(const std::filesystem::path& file) {
   return error || size > 0;
 }
 
+bool pathExists(const std::filesystem::path& file) {
+  std::error_code ignored;
+  return std::filesystem::exists(std::filesystem::symlink_status(file, ignored));
+}
+
+// Which SQLite companions of the store were there before this process looked at it.
+struct Companions {
+  explicit Companions(const std::filesystem::path& store)
+      : wal(store.string() + "-wal"),
+        shm(store.string() + "-shm"),
+        hadWal(pathExists(wal)),
+        hadShm(pathExists(shm)) {}
+
+  // Removes the ones that opening the file made: an empty log and its index, none of which hold
+  // anything of the old file. The ones found there are moved aside with it.
+  void removeOwn() const {
+    std::error_code ignored;
+    if (!hadWal && !hasBytes(wal)) std::filesystem::remove(wal, ignored);
+    if (!hadShm) std::filesystem::remove(shm, ignored);
+  }
+
+  std::filesystem::path wal, shm;
+  bool hadWal, hadShm;
+};
+
 }  // namespace
 
 struct StoreFile::Attempt {
@@ -232,71 +258,79 @@ StoreFile::Attempt StoreFile::attempt(const std::filesystem::path& path,
                                       std::chrono::milliseconds busyTimeout) {
   Attempt result;
   sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   result.db.reset(raw);
   if (rc != SQLITE_OK) {
     result.reason = errorText(raw, rc);
     return result;
   }
-  sqlite3* db = raw;
-  sqlite3_extended_result_codes(db, 1);
-  sqlite3_busy_timeout(db, static_cast<int>(busyTimeout.count()));
+  sqlite3_extended_result_codes(raw, 1);
+  sqlite3_busy_timeout(raw, static_cast<int>(busyTimeout.count()));
   // While the file is being judged, closing must not checkpoint: a file that is set aside keeps
   // every byte it had.
-  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-  sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  if (judge(raw, path, result) && settle(raw, result)) result.outcome = Attempt::Outcome::Ready;
+  return result;
+}
 
+// Reads the whole file and keeps its entries; makes the table in an empty file. False, with the
+// outcome and reason set, when the file is not a readable store or cannot be read now.
+bool StoreFile::judge(sqlite3* db, const std::filesystem::path& path, Attempt& result) {
   for (int round = 0; round < 2; ++round) {
     Inspection inspection = Inspector(db, path).run();
     if (inspection.rc != SQLITE_OK) {
       result.outcome =
           isUnreadableCode(inspection.rc) ? Attempt::Outcome::Unreadable : Attempt::Outcome::Failed;
       result.reason = errorText(db, inspection.rc);
-      return result;
+      return false;
     }
     if (inspection.kind == Inspection::Kind::Other) {
       result.outcome = Attempt::Outcome::Unreadable;
       result.reason = inspection.reason;
-      return result;
+      return false;
     }
     if (inspection.kind == Inspection::Kind::Ours) {
       result.entries = std::move(inspection.entries);
-      break;
+      return true;
     }
     // Empty: a new file, or one whose creation was cut short before its first commit.
-    rc = execute(db, "PRAGMA journal_mode = WAL");
+    int rc = execute(db, "PRAGMA journal_mode = WAL");
     if (rc == SQLITE_OK) rc = createSchema(db);
     if (rc != SQLITE_OK) {
       result.outcome = isUnreadableCode(rc) ? Attempt::Outcome::Unreadable : Attempt::Outcome::Failed;
       result.reason = errorText(db, rc);
-      return result;
-    }
-    if (round == 1) {
-      result.reason = "the new store could not be read back";
-      return result;
+      return false;
     }
   }
+  result.reason = "the new store could not be read back";
+  return false;
+}
+
+// Puts a judged file in the mode the store writes in.
+bool StoreFile::settle(sqlite3* db, Attempt& result) {
   // A file system without shared memory cannot run WAL; SQLite then keeps its rollback journal,
   // which with synchronous=FULL is just as safe, only slower.
-  rc = execute(db, "PRAGMA journal_mode = WAL");
+  int rc = execute(db, "PRAGMA journal_mode = WAL");
   if (rc == SQLITE_OK) rc = execute(db, "PRAGMA synchronous = FULL");
   if (rc != SQLITE_OK) {
     result.reason = errorText(db, rc);
-    return result;
+    return false;
   }
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   result.readOnly = sqlite3_db_readonly(db, "main") == 1;
-  result.outcome = Attempt::Outcome::Ready;
-  return result;
+  return true;
 }
 
 StoreFile::OpenResult StoreFile::open(const std::filesystem::path& path,
                                       std::chrono::milliseconds busyTimeout) {
   OpenResult result;
+  const Companions companions(path);
   Attempt first = attempt(path, busyTimeout);
   if (first.outcome == Attempt::Outcome::Unreadable) {
     first.db.reset();  // close before renaming; nothing is checkpointed into the old file
+    companions.removeOwn();
     const SetAsideResult moved = setAside(path);
     if (!moved.moved) {
       result.error = path.string() + " is not a readable store (" + first.reason +

@@ -20,10 +20,7 @@ namespace pelmira {
 
 class StoreFile {
  public:
-  struct Entry {
-    std::string key;
-    StoreValue value;
-  };
+  using Entry = StoreEntry;
   // A key to write, or to delete when `value` is null. Both point into the caller's memory.
   struct Change {
     const std::string* key;
@@ -64,6 +61,8 @@ class StoreFile {
 
   StoreFile(std::filesystem::path path, Db db, std::chrono::milliseconds busyTimeout);
   static Attempt attempt(const std::filesystem::path& path, std::chrono::milliseconds busyTimeout);
+  static bool judge(sqlite3* db, const std::filesystem::path& path, Attempt& result);
+  static bool settle(sqlite3* db, Attempt& result);
   std::string prepareStatements();
   std::string failure(const char* what, int rc) const;
   void rollback();

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <variant>
 
 namespace pelmira {
@@ -40,5 +41,11 @@ class StoreValue {
 };
 
 const char* storeTypeName(StoreType type);
+
+// A key with its value, as listed by the store.
+struct StoreEntry {
+  std::string key;
+  StoreValue value;
+};
 
 }  // namespace pelmira

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/store/data_folder.h"
+#include "platform/store/store_file.h"
 
 namespace pelmira {
 
@@ -30,6 +31,18 @@ SharedStore& shared() {
 
 std::string quoted(std::string_view key) {
   return "\"" + std::string(key) + "\"";
+}
+
+// The keys changed since the last save, each with its value or none when it was removed.
+std::vector<StoreFile::Change> changesOf(const std::map<std::string, StoreValue, std::less<>>& values,
+                                         const std::set<std::string, std::less<>>& changed) {
+  std::vector<StoreFile::Change> changes;
+  changes.reserve(changed.size());
+  for (const std::string& key : changed) {
+    auto found = values.find(key);
+    changes.push_back({&key, found == values.end() ? nullptr : &found->second});
+  }
+  return changes;
 }
 
 }  // namespace
@@ -170,23 +183,13 @@ std::optional<double> UserDefaults::dateForKey(std::string_view key) const {
   return value ? value->toDate() : std::nullopt;
 }
 
-std::vector<StoreFile::Change> UserDefaults::pendingChanges() const {
-  std::vector<StoreFile::Change> changes;
-  changes.reserve(changed_.size());
-  for (const std::string& key : changed_) {
-    auto found = values_.find(key);
-    changes.push_back({&key, found == values_.end() ? nullptr : &found->second});
-  }
-  return changes;
-}
-
 bool UserDefaults::synchronize() {
   if (changed_.empty()) return true;
   if (!file_ && !reopen()) {
     tell("could not save " + std::to_string(changed_.size()) + " changed keys: " + unavailable_);
     return false;
   }
-  if (const std::string error = file_->write(pendingChanges()); !error.empty()) {
+  if (const std::string error = file_->write(changesOf(values_, changed_)); !error.empty()) {
     tell("could not save to " + file_->path().string() + ": " + error +
          "; the changes are kept and will be written at the next save");
     return false;
@@ -195,8 +198,8 @@ bool UserDefaults::synchronize() {
   return true;
 }
 
-std::vector<UserDefaults::Entry> UserDefaults::entries() const {
-  std::vector<Entry> out;
+std::vector<StoreEntry> UserDefaults::entries() const {
+  std::vector<StoreEntry> out;
   out.reserve(values_.size());
   for (const auto& [key, value] : values_) out.push_back({key, value});
   return out;

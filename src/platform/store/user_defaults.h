@@ -23,10 +23,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/store/store_file.h"
 #include "platform/store/store_value.h"
 
 namespace pelmira {
+
+class StoreFile;
 
 class UserDefaults {
  public:
@@ -34,7 +35,8 @@ class UserDefaults {
   // How long a save waits for another process that holds the file's lock.
   static constexpr std::chrono::milliseconds kDefaultBusyTimeout{2000};
 
-  // The shared store (the game's `defaults`), opened in standardFolder() on first use.
+  // The shared store (the game's `defaults`), opened in standardFolder() on first use. Throws
+  // std::runtime_error only when there is no folder to use at all (no XDG_DATA_HOME, no home).
   static UserDefaults& standard();
   // The shared store's folder: defaultDataFolder() (data_folder.h) unless set here; no folder
   // goes back to that default. Setting it drops an open shared store as resetStandard() does.
@@ -71,9 +73,8 @@ class UserDefaults {
   // stderr, when they could not be written; they are then kept for the next call.
   bool synchronize();
 
-  using Entry = StoreFile::Entry;
   // Every key with its value, in byte order of the keys.
-  std::vector<Entry> entries() const;
+  std::vector<StoreEntry> entries() const;
 
   const std::filesystem::path& folder() const { return folder_; }
   std::filesystem::path filePath() const { return folder_ / kFileName; }
@@ -82,7 +83,6 @@ class UserDefaults {
   void open();
   bool reopen();
   void put(std::string_view key, StoreValue value);
-  std::vector<StoreFile::Change> pendingChanges() const;
 
   std::filesystem::path folder_;
   std::chrono::milliseconds busyTimeout_;
