@@ -168,5 +168,15 @@ TEST_F(DefeatTest, EnteringTheBackgroundDuringTheDefeatSavesItAndTheNextLaunchsF
   EXPECT_EQ(app.enemy_hp(), 0);
 }
 
+TEST_F(DefeatTest, SavedHitPointsBelowZeroDefeatTheEnemyAsTheScreenIsBuilt) {
+  writeSavedPair(store(), keys::kEnemyHpPair, -5);
+  Game& game = buildPlaying();
+  EXPECT_TRUE(game.syouri_flg);
+  EXPECT_EQ(AppController::shared().enemy_hp(), 0);
+  run(23.0 + kFrame);
+  ASSERT_TRUE(Director::shared().isInTransition());
+  EXPECT_EQ(current().enemy_max_hp, 520000);
+}
+
 }  // namespace
 }  // namespace pelmira
