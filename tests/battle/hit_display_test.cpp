@@ -311,5 +311,16 @@ TEST_F(HitDisplayTest, EachHitKindPlaysItsSound) {
   }
 }
 
+TEST_F(HitDisplayTest, HitsReuseTheRingsAndMakeNoNodes) {
+  Game& game = buildPlaying();
+  const std::size_t nodes = game.children().size();
+  for (int hit = 0; hit < 100; ++hit) {
+    scriptTap();
+    game.enemyClick(kOnEnemy);
+    if (hit % 10 == 0) frame();
+  }
+  EXPECT_EQ(game.children().size(), nodes);
+}
+
 }  // namespace
 }  // namespace pelmira
