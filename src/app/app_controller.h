@@ -157,7 +157,8 @@ class AppController {
   std::shared_ptr<const RgbaImage> takeGrabScreenImage();
   // Presents the tweet sheet with `text`, the link `url` and the picture `img`.
   void twitter(const std::string& text, const std::string& url, std::shared_ptr<const RgbaImage> img);
-  void getTweetCoin();
+  // True when the daily tweet reward is due (the last one lies on an earlier calendar day).
+  bool getTweetCoin();
   void volChange();
   // --- End of service bridges ---------------------------------------------------------------------
 

@@ -19,7 +19,10 @@ std::shared_ptr<const RgbaImage> AppController::takeGrabScreenImage() {
 }
 void AppController::twitter(const std::string& /*text*/, const std::string& /*url*/,
                             std::shared_ptr<const RgbaImage> /*img*/) {}
-void AppController::getTweetCoin() {}
+// No reward until the daily test is wired.
+bool AppController::getTweetCoin() {
+  return false;
+}
 void AppController::volChange() {}
 
 }  // namespace pelmira

@@ -5,4 +5,6 @@ namespace pelmira {
 
 void Game::bonusHantei() {}
 
+void Game::bonusClick(Point /*p*/) {}
+
 }  // namespace pelmira

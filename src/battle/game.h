@@ -19,6 +19,7 @@
 #include "app/inspectable_screen.h"
 #include "battle/damage_model.h"
 #include "battle/roster.h"
+#include "battle/touch_target.h"
 #include "platform/engine/geometry.h"
 #include "platform/engine/layer.h"
 #include "platform/engine/touch.h"
@@ -107,6 +108,44 @@ class Game : public Layer, public InspectableScreen {
   // Appends the screen's number fields to `out` by field name: arrays as lists, the item flags
   // as "items": {"sensi": [..], ...}, and the working damage table as "unit_damage".
   void appendFields(Json& out) const override;
+
+  // === Tap, touch dispatch, defeat and the operations they reach ===============================
+  // What a touch at `p` (engine points) reaches on the open page, by the handler's order of tests
+  // and gates (chest shown, row cover hidden, ...); None when it reaches nothing. The help picture
+  // and the victory state are handled before this by touchesBegan.
+  TouchTarget touchTarget(Point p) const;
+  // The tweet text: the tap count and the total damage as number texts.
+  std::string tweetText() const;
+  // The daily tweet reward: 600 seconds of damage in coins, a message, the date saved at once.
+  void payTweetReward();
+
+  // Operations of other concerns that the touch handler reaches.
+  // Treasure chest (chest.cpp): a tap inside the shown chest at `p`.
+  void bonusClick(Point p);
+  // Acceleration (acceleration.cpp): a start from the stock after the stock icon's click sound;
+  // the acceleration-time page's reset of the stock and its period.
+  void kskStart();
+  void kskTimeReset();
+  // Purchases (purchases.cpp), each with its own click sound: a unit of kind k (companions page),
+  // a level of kind k (levels page), the item of row `row` on item page `page` (10..13).
+  void hireKorvel(int k);
+  void levelUpKorvel(int k);
+  void buyItem(int page, int row);
+
+ private:
+  // Touch dispatch helpers (touch_*.cpp).
+  TouchTarget battlePageTarget(Point p) const;
+  TouchTarget menuPageTarget(Point p) const;
+  void actOn(const TouchTarget& target, Point p);
+  void openTab(int tab);
+  void pressHeaderButton(int button);
+  void tweet();
+  void pressBackButton();
+  void turnItemPage(int arrow);
+  void pressRow(int row);
+  void pressOtherPageRow(int row);
+  void playClick() const;
+  // === End of tap, touch dispatch and defeat additions ==========================================
 
  private:
   // Start-up steps (startup.cpp).

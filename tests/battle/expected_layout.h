@@ -9,12 +9,15 @@
 
 namespace pelmira {
 
-struct Place {
+// Named apart from the engine's Place action: two classes pelmira::Place in one test program
+// would share their destructor symbol.
+struct ExpectedPlace {
   std::string name;
   Point pos;
   int z;
   bool visible;
 };
+using Place = ExpectedPlace;
 
 inline std::string at(const char* field, int i) {
   return std::string(field) + "[" + std::to_string(i) + "]";
