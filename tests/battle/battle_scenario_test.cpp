@@ -173,8 +173,9 @@ TEST_P(BattleScenarioScreen, EveryNodeStandsAtItsPlace) {
   HeadlessRun run = runOk(runner, std::string(kLaunch) + kRelaunch + "dump nodes\n", options);
   const JsonValue& nodes = run.dump(0);
   const double enemyH = findNode(nodes, "enemy")["rect"].asArray()[3].asDouble();
-  std::vector<Place> expected = expectedPlaces(static_cast<float>(height), static_cast<float>(enemyH));
-  for (const Place& e : expected) {
+  std::vector<ExpectedPlace> expected =
+      expectedPlaces(static_cast<float>(height), static_cast<float>(enemyH));
+  for (const ExpectedPlace& e : expected) {
     const JsonValue& n = findNode(nodes, e.name);
     EXPECT_EQ(pos(n), e.pos) << e.name;
     EXPECT_EQ(n["z"].asInt(), e.z) << e.name;
@@ -187,13 +188,13 @@ TEST_P(BattleScenarioScreen, EveryNodeStandsAtItsPlace) {
 
   // The dump lists the screen's nodes in drawing order: by z, then in the order created.
   std::stable_sort(expected.begin(), expected.end(),
-                   [](const Place& a, const Place& b) { return a.z < b.z; });
+                   [](const ExpectedPlace& a, const ExpectedPlace& b) { return a.z < b.z; });
   std::vector<std::string> drawn;
   for (const JsonValue& n : nodes["nodes"].asArray()) {
     if (n["name"].isString()) drawn.push_back(n["name"].asString());
   }
   std::vector<std::string> names;
-  for (const Place& e : expected) names.push_back(e.name);
+  for (const ExpectedPlace& e : expected) names.push_back(e.name);
   EXPECT_EQ(drawn, names);
 }
 

@@ -9,15 +9,14 @@
 
 namespace pelmira {
 
-// Named apart from the engine's Place action: two classes pelmira::Place in one test program
-// would share their destructor symbol.
+// Where a node of the battle screen should stand when the screen is built. Not "Place": the
+// engine's action of that name lives in the same namespace.
 struct ExpectedPlace {
   std::string name;
   Point pos;
   int z;
   bool visible;
 };
-using Place = ExpectedPlace;
 
 inline std::string at(const char* field, int i) {
   return std::string(field) + "[" + std::to_string(i) + "]";
@@ -29,11 +28,11 @@ inline float rowY(int i) {
 
 // Every node of a screen of enemy 1 without help, effects volume 0.5 and an empty stock, in the
 // order created, for a screen of height h and an enemy picture enemyH points high.
-inline std::vector<Place> expectedPlaces(float h, float enemyH) {
+inline std::vector<ExpectedPlace> expectedPlaces(float h, float enemyH) {
   const float cx = 160.0f;
   const float halfH = h / 2.0f;
   const float barY = 280.0f - enemyH / 2.0f - 16.0f;
-  std::vector<Place> p = {
+  std::vector<ExpectedPlace> p = {
       {"banner", {cx, 25}, 100, true},
       {"bg", {cx, h == 568.0f ? 328.0f : 306.0f}, 1, true},
       {"taosu_bg", {cx, halfH}, 2, false},
@@ -47,7 +46,7 @@ inline std::vector<Place> expectedPlaces(float h, float enemyH) {
   for (int i = 0; i < 65; ++i) p.push_back({at("lbl_damage", i), {0, 0}, 20, false});
   p.push_back({"life_bar[0]", {50, barY}, 21, true});
   p.push_back({"life_bar[1]", {50, barY}, 22, true});
-  const std::vector<Place> header = {
+  const std::vector<ExpectedPlace> header = {
       {"coin_bg", {cx, 468}, 2, true},          {"coin", {12, 468}, 102, true},
       {"lbl_gold", {24, 468}, 102, true},       {"twitter", {305, 468}, 20, true},
       {"twitter_freand", {273, 468}, 20, true}, {"star", {241, 468}, 20, true},
@@ -58,7 +57,7 @@ inline std::vector<Place> expectedPlaces(float h, float enemyH) {
   const float tabX[6] = {27, 80, 133, 186, 239, 292};
   for (int i = 0; i < 12; ++i) p.push_back({at("menu_bg", i), {tabX[i % 6], 65}, 100, true});
   for (int i = 0; i < 6; ++i) p.push_back({at("menu_lbl", i), {tabX[i], 65}, 100, true});
-  const std::vector<Place> frame = {
+  const std::vector<ExpectedPlace> frame = {
       {"bg2", {cx, halfH}, 101, false},         {"modoru[0]", {cx, 65}, 102, false},
       {"modoru[1]", {cx, 65}, 102, false},      {"lbl_modoru", {cx, 65}, 102, false},
       {"lbl_menu_name", {cx, 444}, 101, false},

@@ -123,9 +123,9 @@ class GameLayoutTest : public GameTest, public ::testing::WithParamInterface<int
 
 TEST_P(GameLayoutTest, EveryNodeStandsAtItsPlaceWithItsZAndVisibility) {
   Game& game = build();
-  const std::vector<Place> places = expectedPlaces(height(), enemyPictureSize(1).height);
+  const std::vector<ExpectedPlace> places = expectedPlaces(height(), enemyPictureSize(1).height);
   ASSERT_EQ(game.children().size(), places.size());
-  for (const Place& e : places) {
+  for (const ExpectedPlace& e : places) {
     const Node* n = node(e.name);
     ASSERT_NE(n, nullptr) << e.name;
     EXPECT_FLOAT_EQ(n->position().x, e.pos.x) << e.name;

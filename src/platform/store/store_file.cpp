@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <thread>
 #include <utility>
 
 #include "platform/store/set_aside.h"
@@ -22,6 +23,11 @@ constexpr int64_t kSchemaVersion = 1;
 constexpr const char* kCreateTable =
     "CREATE TABLE defaults (key TEXT PRIMARY KEY NOT NULL, "
     "type TEXT NOT NULL CHECK (type IN ('int', 'float', 'date')), value ANY NOT NULL) STRICT, WITHOUT ROWID";
+
+bool isBusyCode(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
 
 bool isUnreadableCode(int rc) {
   const int primary = rc & 0xff;
@@ -248,6 +254,7 @@ struct Companions {
 
 struct StoreFile::Attempt {
   enum class Outcome { Ready, Unreadable, Failed } outcome = Outcome::Failed;
+  bool busy = false;  // failed only because another connection held a lock
   std::string reason;
   Db db;
   std::vector<Entry> entries;
@@ -292,6 +299,7 @@ bool StoreFile::judge(sqlite3* db, const std::filesystem::path& path, Attempt& r
     if (inspection.rc != SQLITE_OK) {
       result.outcome =
           isUnreadableCode(inspection.rc) ? Attempt::Outcome::Unreadable : Attempt::Outcome::Failed;
+      result.busy = isBusyCode(inspection.rc);
       result.reason = errorText(db, inspection.rc);
       return false;
     }
@@ -309,6 +317,7 @@ bool StoreFile::judge(sqlite3* db, const std::filesystem::path& path, Attempt& r
     if (rc == SQLITE_OK) rc = createSchema(db);
     if (rc != SQLITE_OK) {
       result.outcome = isUnreadableCode(rc) ? Attempt::Outcome::Unreadable : Attempt::Outcome::Failed;
+      result.busy = isBusyCode(rc);
       result.reason = errorText(db, rc);
       return false;
     }
@@ -324,6 +333,7 @@ bool StoreFile::settle(sqlite3* db, Attempt& result) {
   int rc = execute(db, "PRAGMA journal_mode = WAL");
   if (rc == SQLITE_OK) rc = execute(db, "PRAGMA synchronous = FULL");
   if (rc != SQLITE_OK) {
+    result.busy = isBusyCode(rc);
     result.reason = errorText(db, rc);
     return false;
   }
@@ -332,11 +342,26 @@ bool StoreFile::settle(sqlite3* db, Attempt& result) {
   return true;
 }
 
+// Some lock waits of an opening (the switch to WAL while another process creates the file) do not
+// go through SQLite's busy handler; they are retried here for the same time.
+StoreFile::Attempt StoreFile::attemptWhileBusy(const std::filesystem::path& path,
+                                               std::chrono::milliseconds busyTimeout) {
+  const auto deadline = std::chrono::steady_clock::now() + busyTimeout;
+  Attempt result = attempt(path, busyTimeout);
+  while (result.outcome == Attempt::Outcome::Failed && result.busy &&
+         std::chrono::steady_clock::now() < deadline) {
+    result.db.reset();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    result = attempt(path, busyTimeout);
+  }
+  return result;
+}
+
 StoreFile::OpenResult StoreFile::open(const std::filesystem::path& path,
                                       std::chrono::milliseconds busyTimeout) {
   OpenResult result;
   const Companions companions(path);
-  Attempt first = attempt(path, busyTimeout);
+  Attempt first = attemptWhileBusy(path, busyTimeout);
   if (first.outcome == Attempt::Outcome::Unreadable) {
     first.db.reset();  // close before renaming; nothing is checkpointed into the old file
     companions.removeOwn();
@@ -348,7 +373,7 @@ StoreFile::OpenResult StoreFile::open(const std::filesystem::path& path,
     }
     result.notice = path.string() + " was not a readable store (" + first.reason + "); it was moved to " +
                     moved.newPath.string() + " and a fresh store was started";
-    first = attempt(path, busyTimeout);
+    first = attemptWhileBusy(path, busyTimeout);
   }
   if (first.outcome != Attempt::Outcome::Ready) {
     if (result.error.empty()) result.error = "cannot open " + path.string() + ": " + first.reason;

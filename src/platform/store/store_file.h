@@ -61,6 +61,7 @@ class StoreFile {
 
   StoreFile(std::filesystem::path path, Db db, std::chrono::milliseconds busyTimeout);
   static Attempt attempt(const std::filesystem::path& path, std::chrono::milliseconds busyTimeout);
+  static Attempt attemptWhileBusy(const std::filesystem::path& path, std::chrono::milliseconds busyTimeout);
   static bool judge(sqlite3* db, const std::filesystem::path& path, Attempt& result);
   static bool settle(sqlite3* db, Attempt& result);
   std::string prepareStatements();
