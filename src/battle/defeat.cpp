@@ -2,6 +2,7 @@
 // fading out, the victory poses with the victory music, then the next enemy's screen (or, after the
 // last enemy, the closing picture). Times below are seconds after the killing hit; none follows speed.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -93,7 +94,8 @@ void Game::showSyouri() {
 // last enemy it is fought again: the closing picture waits for the restart tap.
 void Game::nextEnemy() {
   AppController& app = AppController::shared();
-  int next = app.enemy_no() + 1;
+  // In 64 bits: a stored number at the 32-bit limit goes on past the table instead of wrapping.
+  int64_t next = int64_t{app.enemy_no()} + 1;
   // A number below the table (a store that play never writes) starts again at the first enemy.
   if (next < kFirstEnemy) next = kFirstEnemy;
   if (next > kLastEnemy) {
@@ -103,8 +105,9 @@ void Game::nextEnemy() {
     app.dataSave();
     return;
   }
-  app.setEnemy_no(next);
-  app.setEnemy_hp(*enemyHp(next));
+  const int enemy_no = static_cast<int>(next);
+  app.setEnemy_no(enemy_no);
+  app.setEnemy_hp(*enemyHp(enemy_no));
   // Saved first: the new screen loads its state from the store.
   app.dataSave();
   Director::shared().replaceScene(scene(), kSceneFade, kBlack);

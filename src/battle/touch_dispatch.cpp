@@ -36,7 +36,11 @@ void Game::touchesBegan(const std::vector<Touch>& touches) {
   }
   // After the killing hit only the closing picture takes a touch: the restart (no sound).
   if (syouri_flg) {
-    if (korekara && korekara->isVisible()) Director::shared().replaceScene(scene(), kRestartFade, kBlack);
+    if (korekara && korekara->isVisible()) {
+      Director::shared().replaceScene(scene(), kRestartFade, kBlack);
+      // The fade starts with the next frame; a touch of the same frame must not build another screen.
+      setTouchEnabled(false);
+    }
     return;
   }
   actOn(touchTarget(p), p);

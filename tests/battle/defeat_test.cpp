@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "platform/system/application.h"
@@ -176,6 +177,19 @@ TEST_F(DefeatTest, SavedHitPointsBelowZeroDefeatTheEnemyAsTheScreenIsBuilt) {
   run(23.0 + kFrame);
   ASSERT_TRUE(Director::shared().isInTransition());
   EXPECT_EQ(current().enemy_max_hp, 520000);
+}
+
+TEST_F(DefeatTest, AnEnemyNumberAtTheIntegerLimitGoesOnToTheClosingPicture) {
+  // A store that play never writes: no enemy sprite, hit points below 0, the largest 32-bit number.
+  store().setInteger(std::numeric_limits<int32_t>::max(), keys::kEnemyNo);
+  writeSavedPair(store(), keys::kEnemyHpPair, -5);
+  Game& game = buildPlaying();
+  ASSERT_TRUE(game.syouri_flg);
+  run(23.0 + kFrame);
+  // The number after it is above 16, as for the sixteenth enemy.
+  EXPECT_EQ(AppController::shared().enemy_no(), 16);
+  EXPECT_EQ(AppController::shared().enemy_hp(), 2222222222222);
+  EXPECT_TRUE(game.korekara->isVisible());
 }
 
 }  // namespace

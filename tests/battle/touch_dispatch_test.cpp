@@ -505,5 +505,25 @@ TEST_F(TouchDispatchTest, TheRestartTapOnTheClosingPictureStartsANewScreenAndCou
   EXPECT_EQ(current().enemy_max_hp, 2222222222222);
 }
 
+TEST_F(TouchDispatchTest, TwoTouchesOnTheClosingPictureBeforeTheNextFrameBuildOneNewScreen) {
+  store().setInteger(16, keys::kEnemyNo);
+  writeSavedPair(store(), keys::kEnemyHpPair, 1);
+  Game& game = buildPlaying();
+  scriptTap();
+  tap(40.0f, 280.0f);
+  run(23.1);
+  ASSERT_TRUE(game.korekara->isVisible());
+  heard.clear();
+
+  // Two fingers landing together arrive as two touch events within one frame.
+  tap(40.0f, 280.0f);
+  tap(200.0f, 300.0f);
+  frame();
+  EXPECT_TRUE(Director::shared().isInTransition());
+  EXPECT_NE(&current(), &game);
+  // One new screen: its init stopped the victory music and started one battle track.
+  EXPECT_EQ(heardCount("stop_music"), 1);
+}
+
 }  // namespace
 }  // namespace pelmira
