@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <stdexcept>
 
+#include "platform/render/font_locator.h"
+
 namespace pelmira::assetgen {
 namespace {
 
@@ -13,7 +15,6 @@ namespace {
 // so the simplified Chinese tag is asked for; the label code resolves "Helvetica" the same way.
 constexpr const char* kFamily = "Helvetica";
 constexpr const char* kLanguage = "zh-cn";
-constexpr FcChar32 kProbeGlyph = 0x786C;  // a character every Chinese text of the game needs
 
 // Number of bytes of the UTF-8 sequence that starts with `lead`.
 int Utf8Length(unsigned char lead) {
@@ -33,29 +34,14 @@ bool OpensNoLine(std::string_view glyph) {
 }  // namespace
 
 TextFace::TextFace() {
+  // The same lookup as the game's labels, so pictures and labels share one face.
+  const FontFile font = locateFont(kFamily, kLanguage);
   FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(kFamily));
-  FcLangSet* langs = FcLangSetCreate();
-  FcLangSetAdd(langs, reinterpret_cast<const FcChar8*>(kLanguage));
-  FcPatternAddLangSet(pattern, FC_LANG, langs);
-  FcLangSetDestroy(langs);
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcPatternAddString(pattern, FC_FILE, reinterpret_cast<const FcChar8*>(font.path.c_str()));
+  FcPatternAddInteger(pattern, FC_INDEX, font.index);
+  file_ = font.path;
+  face_ = cairo_ft_font_face_create_for_pattern(pattern);
   FcPatternDestroy(pattern);
-  FcCharSet* charset = nullptr;
-  FcChar8* file = nullptr;
-  if (match == nullptr || FcPatternGetCharSet(match, FC_CHARSET, 0, &charset) != FcResultMatch ||
-      !FcCharSetHasChar(charset, kProbeGlyph) ||
-      FcPatternGetString(match, FC_FILE, 0, &file) != FcResultMatch) {
-    if (match != nullptr) FcPatternDestroy(match);
-    throw std::runtime_error(
-        "fontconfig finds no font with Chinese glyphs for Helvetica (install fonts-wqy-microhei)");
-  }
-  file_ = reinterpret_cast<const char*>(file);
-  face_ = cairo_ft_font_face_create_for_pattern(match);
-  FcPatternDestroy(match);
   if (cairo_font_face_status(face_) != CAIRO_STATUS_SUCCESS)
     throw std::runtime_error("cairo cannot use the font " + file_);
 }

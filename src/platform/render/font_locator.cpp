@@ -36,12 +36,20 @@ FontFile locateFont(const std::string& family, const std::string& language) {
   FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
   FcDefaultSubstitute(pattern.get());
 
+  // The family's best match may lack the language (a metric twin such as Nimbus Sans answers
+  // "Helvetica" first): take the best-ranked font that covers it.
   FcResult result = FcResultNoMatch;
-  PatternPtr match(FcFontMatch(nullptr, pattern.get(), &result));
-  if (!match || result != FcResultMatch) throw std::runtime_error("fontconfig found no font for " + wanted);
-  if (!coversLanguage(match.get(), language)) {
-    throw std::runtime_error("no installed font covers " + wanted + " (install fonts-wqy-microhei)");
+  std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> sorted(
+      FcFontSort(nullptr, pattern.get(), FcFalse, nullptr, &result), &FcFontSetDestroy);
+  if (!sorted || result != FcResultMatch) throw std::runtime_error("fontconfig found no font for " + wanted);
+  PatternPtr match;
+  for (int i = 0; i < sorted->nfont && !match; ++i) {
+    if (coversLanguage(sorted->fonts[i], language)) {
+      match.reset(FcFontRenderPrepare(nullptr, pattern.get(), sorted->fonts[i]));
+    }
   }
+  if (!match)
+    throw std::runtime_error("no installed font covers " + wanted + " (install fonts-wqy-microhei)");
 
   FcChar8* file = nullptr;
   if (FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) {

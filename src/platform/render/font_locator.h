@@ -10,7 +10,8 @@ struct FontFile {
   int index = 0;  // face within a collection (.ttc)
 };
 
-// The font fontconfig picks for `family` with glyphs for `language` (e.g. "zh-cn"). Throws
+// The best-ranked font fontconfig gives for `family` that has glyphs for `language` (e.g.
+// "zh-cn"); the family's own first pick when it covers the language. Throws
 // std::runtime_error when no installed font covers the language.
 FontFile locateFont(const std::string& family, const std::string& language);
 
