@@ -100,7 +100,13 @@ void HeadlessSession::dismiss() {
 void HeadlessSession::screenshot(const std::filesystem::path& file) {
   requireLaunched("screenshot");
   loop_.syncSystemViews();
-  saveScreenshot(file);
+  const RgbaImage picture = paintScreenshot();
+  // A file that cannot be written is the script's fault (a bad path), not the game's.
+  try {
+    picture.savePng(file.string());
+  } catch (const std::runtime_error& e) {
+    throw ScriptError(e.what());
+  }
 }
 
 }  // namespace pelmira::headless

@@ -268,7 +268,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"set int k\n", 1, "expected"}, BadLine{"launch\nevent sleep\n", 2, "unknown event"},
         BadLine{"clock 5\n", 1, "signed"}, BadLine{"launch\nanswer 0\n", 2, "no alert"},
         BadLine{"launch\ndismiss\n", 2, "no presented"}, BadLine{"launch\ntap 1\n", 2, "tap X Y"},
-        BadLine{"dump everything\n", 1, "unknown dump"}));
+        BadLine{"dump everything\n", 1, "unknown dump"},
+        BadLine{"launch\nscreenshot /nonexistent-pelmira-folder/shot.png\n", 2, "cannot write"}));
 
 TEST(HeadlessRunner, RefusesBadOptions) {
   HeadlessRunner runner;
