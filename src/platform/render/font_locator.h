@@ -10,8 +10,8 @@ struct FontFile {
   int index = 0;  // face within a collection (.ttc)
 };
 
-// The font fontconfig picks for `family` with glyphs for `language` (e.g. "zh-cn"). Throws
-// std::runtime_error when no installed font covers the language.
+// The font fontconfig finds closest to `family` among those with glyphs for `language` (e.g.
+// "zh-cn"). Throws std::runtime_error when no installed font covers the language.
 FontFile locateFont(const std::string& family, const std::string& language);
 
 }  // namespace pelmira
