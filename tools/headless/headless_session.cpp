@@ -62,7 +62,10 @@ void HeadlessSession::requireLaunched(const char* command) const {
 void HeadlessSession::wait(double seconds) {
   requireLaunched("wait");
   if (seconds < 0) throw ScriptError("wait needs seconds of 0 or more");
-  const long long frames = std::llround(seconds / kFrameSeconds);
+  // llround has no answer for a count beyond 64 bits: such a wait would silently run no frame.
+  const double exactFrames = seconds / kFrameSeconds;
+  if (!(exactFrames < 0x1p63)) throw ScriptError("wait is too long to count in frames");
+  const long long frames = std::llround(exactFrames);
   for (long long i = 0; i < frames; ++i) {
     clock_->advanceFrame(kFrameSeconds);
     loop_.frame(kFrameSeconds);
@@ -100,7 +103,13 @@ void HeadlessSession::dismiss() {
 void HeadlessSession::screenshot(const std::filesystem::path& file) {
   requireLaunched("screenshot");
   loop_.syncSystemViews();
-  saveScreenshot(file);
+  const RgbaImage picture = paintScreenshot();
+  // A file that cannot be written is the script's fault (a bad path), not the game's.
+  try {
+    picture.savePng(file.string());
+  } catch (const std::runtime_error& e) {
+    throw ScriptError(e.what());
+  }
 }
 
 }  // namespace pelmira::headless

@@ -46,7 +46,7 @@ class HeadlessSession {
   void answer(int64_t button);
   // ScriptError when no presented view can be closed.
   void dismiss();
-  // Writes a PNG of what the window would show now.
+  // Writes a PNG of what the window would show now. ScriptError when the file cannot be written.
   void screenshot(const std::filesystem::path& file);
 
   const std::filesystem::path& dataDir() const { return dataDir_; }

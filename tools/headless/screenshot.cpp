@@ -5,13 +5,13 @@
 
 namespace pelmira::headless {
 
-void saveScreenshot(const std::filesystem::path& file) {
+RgbaImage paintScreenshot() {
   Director& director = Director::shared();
   OffscreenRenderer picture(director.winSize());
   DrawList list;
   director.buildDrawList(list);
   picture.render(list);
-  picture.image().savePng(file.string());
+  return picture.image();
 }
 
 }  // namespace pelmira::headless

@@ -1,12 +1,12 @@
 // Paints what the window shows now (the running scene, a transition's colour, the system views)
-// through the offscreen renderer and writes it as a PNG. Main thread only.
+// through the offscreen renderer. Main thread only.
 #pragma once
 
-#include <filesystem>
+#include "platform/render/rgba_image.h"
 
 namespace pelmira::headless {
 
-// Throws std::runtime_error naming the file when it cannot be written.
-void saveScreenshot(const std::filesystem::path& file);
+// The picture of the window, in points (the headless window's scale is 1).
+RgbaImage paintScreenshot();
 
 }  // namespace pelmira::headless

@@ -1,3 +1,4 @@
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include "platform/engine/label.h"
@@ -10,11 +11,33 @@ namespace {
 
 using namespace pelmira::testing;
 
-TEST(FontLocatorTest, FindsAFontWithChineseGlyphsForHelvetica) {
-  const FontFile font = locateFont("Helvetica", "zh-cn");
+// Whether the face itself (read from its file, not from fontconfig's answer) has Chinese glyphs.
+bool faceCoversChinese(const FontFile& font) {
+  int faces = 0;
+  FcPattern* face =
+      FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(font.path.c_str()), font.index, nullptr, &faces);
+  if (face == nullptr) return false;
+  FcLangSet* languages = nullptr;
+  const bool covers =
+      FcPatternGetLangSet(face, FC_LANG, 0, &languages) == FcResultMatch &&
+      FcLangSetHasLang(languages, reinterpret_cast<const FcChar8*>("zh-cn")) != FcLangDifferentLang;
+  FcPatternDestroy(face);
+  return covers;
+}
+
+class FontLocatorTest : public ::testing::TestWithParam<const char*> {};
+
+// Families bound to Latin-only faces (DejaVu, or the URW "Nimbus Sans" that Ghostscript's fonts
+// put behind "Helvetica") still give a face with the Chinese glyphs.
+TEST_P(FontLocatorTest, FindsAFaceWithChineseGlyphsWhateverTheFamilyIsBoundTo) {
+  const FontFile font = locateFont(GetParam(), "zh-cn");
   EXPECT_FALSE(font.path.empty());
   EXPECT_GE(font.index, 0);
+  EXPECT_TRUE(faceCoversChinese(font)) << font.path;
 }
+
+INSTANTIATE_TEST_SUITE_P(Families, FontLocatorTest,
+                         ::testing::Values("Helvetica", "DejaVu Sans", "Nimbus Sans", "No Such Family"));
 
 class LabelDrawingTest : public ::testing::Test {
  protected:

@@ -263,12 +263,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"launch\nfly away\n", 2, "unknown command"}, BadLine{"# c\n\nwait 1\n", 3, "launch first"},
         BadLine{"launch\nlaunch\n", 2, "already running"}, BadLine{"relaunch\n", 1, "launch first"},
         BadLine{"launch\nwait soon\n", 2, "not a number"}, BadLine{"launch\nwait -1\n", 2, "0 or more"},
-        BadLine{"set int k 2147483648\n", 1, "k"}, BadLine{"set int k 1.5\n", 1, "not an integer"},
-        BadLine{"set float k nan\n", 1, "not a float"}, BadLine{"set text k v\n", 1, "unknown type"},
-        BadLine{"set int k\n", 1, "expected"}, BadLine{"launch\nevent sleep\n", 2, "unknown event"},
-        BadLine{"clock 5\n", 1, "signed"}, BadLine{"launch\nanswer 0\n", 2, "no alert"},
-        BadLine{"launch\ndismiss\n", 2, "no presented"}, BadLine{"launch\ntap 1\n", 2, "tap X Y"},
-        BadLine{"dump everything\n", 1, "unknown dump"}));
+        BadLine{"launch\nwait 1e20\n", 2, "too long"}, BadLine{"set int k 2147483648\n", 1, "k"},
+        BadLine{"set int k 1.5\n", 1, "not an integer"}, BadLine{"set float k nan\n", 1, "not a float"},
+        BadLine{"set text k v\n", 1, "unknown type"}, BadLine{"set int k\n", 1, "expected"},
+        BadLine{"launch\nevent sleep\n", 2, "unknown event"}, BadLine{"clock 5\n", 1, "signed"},
+        BadLine{"launch\nanswer 0\n", 2, "no alert"}, BadLine{"launch\ndismiss\n", 2, "no presented"},
+        BadLine{"launch\ntap 1\n", 2, "tap X Y"}, BadLine{"dump everything\n", 1, "unknown dump"},
+        BadLine{"launch\nscreenshot /nonexistent-pelmira-folder/shot.png\n", 2, "cannot write"}));
 
 TEST(HeadlessRunner, RefusesBadOptions) {
   HeadlessRunner runner;
