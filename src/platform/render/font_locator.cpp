@@ -14,6 +14,10 @@ struct PatternDeleter {
 };
 using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
 
+struct FontSetDeleter {
+  void operator()(FcFontSet* s) const { FcFontSetDestroy(s); }
+};
+
 const FcChar8* fc(const std::string& s) {
   return reinterpret_cast<const FcChar8*>(s.c_str());
 }
@@ -36,19 +40,28 @@ FontFile locateFont(const std::string& family, const std::string& language) {
   FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
   FcDefaultSubstitute(pattern.get());
 
+  // The best match for the family may lack the language (Helvetica's metric twin from the
+  // PostScript font set has no Chinese): take the best-ranked font that covers it.
   FcResult result = FcResultNoMatch;
-  PatternPtr match(FcFontMatch(nullptr, pattern.get(), &result));
-  if (!match || result != FcResultMatch) throw std::runtime_error("fontconfig found no font for " + wanted);
-  if (!coversLanguage(match.get(), language)) {
+  std::unique_ptr<FcFontSet, FontSetDeleter> fonts(
+      FcFontSort(nullptr, pattern.get(), FcTrue, nullptr, &result));
+  if (!fonts || result != FcResultMatch || fonts->nfont == 0) {
+    throw std::runtime_error("fontconfig found no font for " + wanted);
+  }
+  const FcPattern* chosen = nullptr;
+  for (int i = 0; i < fonts->nfont && chosen == nullptr; ++i) {
+    if (coversLanguage(fonts->fonts[i], language)) chosen = fonts->fonts[i];
+  }
+  if (chosen == nullptr) {
     throw std::runtime_error("no installed font covers " + wanted + " (install fonts-wqy-microhei)");
   }
 
   FcChar8* file = nullptr;
-  if (FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) {
+  if (FcPatternGetString(chosen, FC_FILE, 0, &file) != FcResultMatch) {
     throw std::runtime_error("fontconfig gave no file for " + wanted);
   }
   int index = 0;
-  FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);
+  FcPatternGetInteger(chosen, FC_INDEX, 0, &index);
   return {reinterpret_cast<const char*>(file), index};
 }
 
