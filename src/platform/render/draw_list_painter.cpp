@@ -1,11 +1,38 @@
 #include "platform/render/draw_list_painter.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
 #include "platform/engine/texture.h"
 
 namespace pelmira {
+namespace {
+
+// Text shown upright at its own pixel size is moved by less than a pixel onto whole pixels: the
+// window's filtering would otherwise blur every glyph of a label whose half size ends in a half
+// pixel, and both renderers then put each text pixel in the same place.
+void snapUprightToPixels(std::array<SDL_FPoint, 4>& corners, float pixelWidth, float pixelHeight) {
+  constexpr float kTolerance = 1e-3f;
+  auto near = [](float a, float b) { return std::abs(a - b) < kTolerance; };
+  const SDL_FPoint& bottomLeft = corners[0];
+  const SDL_FPoint& bottomRight = corners[1];
+  const SDL_FPoint& topRight = corners[2];
+  const SDL_FPoint& topLeft = corners[3];
+  const bool upright = near(bottomLeft.x, topLeft.x) && near(bottomRight.x, topRight.x) &&
+                       near(bottomLeft.y, bottomRight.y) && near(topLeft.y, topRight.y);
+  const bool ownSize =
+      near(bottomRight.x - bottomLeft.x, pixelWidth) && near(bottomLeft.y - topLeft.y, pixelHeight);
+  if (!upright || !ownSize) return;
+  const float dx = std::round(topLeft.x) - topLeft.x;
+  const float dy = std::round(topLeft.y) - topLeft.y;
+  for (SDL_FPoint& corner : corners) {
+    corner.x += dx;
+    corner.y += dy;
+  }
+}
+
+}  // namespace
 
 DrawListPainter::DrawListPainter(QuadTarget& target, Size sizeInPoints, int scale)
     : target_(target), size_(sizeInPoints), scale_(scale), labels_(scale) {}
@@ -54,6 +81,8 @@ void DrawListPainter::drawLabel(const DrawCommand& command) {
   if (!image.picture) return;
   Quad quad;
   quad.corners = toPixels(boxCorners(command.transform, command.anchor, image.size));
+  const auto scale = static_cast<float>(scale_);
+  snapUprightToPixels(quad.corners, image.size.width * scale, image.size.height * scale);
   quad.picture = image.picture;
   quad.color = {255, 255, 255, command.opacity};
   quad.blend = command.blend;

@@ -1,7 +1,7 @@
 // Turns the engine's draw lists into quads for a QuadTarget: sprites and labels as pictures
 // (any rotation, scale, anchor and flip; tint and opacity as the quad's colour), the fade of a
-// transition as a solid quad, each in normal or additive blend. Shared by the offscreen and
-// window renderers. Main thread only.
+// transition as a solid quad, each in normal or additive blend. Upright labels at their own size
+// land on whole pixels. Shared by the offscreen and window renderers. Main thread only.
 #pragma once
 
 #include "platform/engine/draw_list.h"

@@ -24,6 +24,8 @@ constexpr ViewColor kPictureFill{90, 90, 90};
 constexpr ViewColor kNoticeFill{40, 40, 48};
 constexpr ViewColor kNoticeTitle{190, 190, 200};
 constexpr uint8_t kBackdropOpacity = 140;
+constexpr float kPlaceholderInset = 2;
+constexpr float kPlaceholderMinFont = 6;
 constexpr float kNoticeMargin = 8;
 constexpr float kNoticePadding = 8;
 constexpr float kNoticeTitleHeight = 16;
@@ -49,8 +51,14 @@ void addPlaceholder(const SystemView& view, std::vector<OverlayItem>& out) {
   const ViewRect f = view.frame();
   out.push_back(box(f, kPlaceholderEdge));
   out.push_back(box({f.x + 1, f.y + 1, f.width - 2, f.height - 2}, kPlaceholderFill));
-  const bool small = f.width < 100;
-  out.push_back(text(view.placeholderText(), f, small ? 9 : 12, kWhite, true));
+  // A label too long for its box is set smaller (a paused icon's, in a 75-point box).
+  const std::string label = view.placeholderText();
+  const float room = f.width - 2 * kPlaceholderInset;
+  float fontSize = f.width < 100 ? 9 : 12;
+  if (const float wanted = estimatedTextWidth(label, fontSize); wanted > room) {
+    fontSize = std::max(kPlaceholderMinFont, std::floor(fontSize * room / wanted));
+  }
+  out.push_back(text(label, f, fontSize, kWhite, true));
   if (const auto* icon = dynamic_cast<const AdIconView*>(&view);
       icon != nullptr && !icon->isCaptionHidden()) {
     out.push_back(text("Game", {f.x, f.y + f.height - 14, f.width, 12}, 9, icon->captionColor(), true));
@@ -84,7 +92,7 @@ void addNotices(const std::vector<OverlayNotice>& notices, ViewRect screen, std:
   for (const auto& notice : notices) {
     auto lines = wrapText(notice.body, kNoticeBodyFont, inner);
     const float height = 2 * kNoticePadding + kNoticeTitleHeight + lines.size() * kNoticeLineHeight;
-    out.push_back(box({kNoticeMargin, y, width, height}, kNoticeFill, 235));
+    out.push_back(box({kNoticeMargin, y, width, height}, kNoticeFill));
     float lineY = y + kNoticePadding;
     out.push_back(text(notice.title, {kNoticeMargin + kNoticePadding, lineY, inner, kNoticeTitleHeight},
                        kNoticeTitleFont, kNoticeTitle, false));

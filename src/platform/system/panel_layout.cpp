@@ -1,6 +1,9 @@
 #include "platform/system/panel_layout.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
+#include <string_view>
 
 namespace pelmira {
 namespace {
@@ -27,49 +30,96 @@ float glyphWidth(size_t bytes, float fontSize) {
   return bytes == 1 ? fontSize * 0.55f : fontSize;
 }
 
+// Punctuation that ends a phrase and so never starts a line.
+bool closesPhrase(std::string_view glyph) {
+  static constexpr std::string_view kClosing[] = {"，", "。", "！", "？", "、", "：", "；", "）", "」", "』",
+                                                  "】", "》", "…",  ",",  ".",  "!",  "?",  ":",  ";",  ")"};
+  return std::find(std::begin(kClosing), std::end(kClosing), glyph) != std::end(kClosing);
+}
+
+size_t lastGlyphStart(const std::string& line) {
+  size_t i = line.size() - 1;
+  while (i > 0 && (static_cast<unsigned char>(line[i]) & 0xC0) == 0x80) --i;
+  return i;
+}
+
+// Where a line may end: at a space (the space is dropped) or after a wide character (Chinese
+// text has no spaces).
+struct LineBreak {
+  size_t at = 0;    // bytes kept on the line
+  size_t skip = 0;  // bytes dropped after them
+};
+
+std::optional<LineBreak> lastBreak(const std::string& line) {
+  std::optional<LineBreak> found;
+  for (size_t i = 0; i < line.size();) {
+    const size_t n = utf8Length(static_cast<unsigned char>(line[i]));
+    if (n == 1 && line[i] == ' ' && i > 0) found = LineBreak{i, 1};
+    if (n > 1) found = LineBreak{i + n, 0};
+    i += n;
+  }
+  return found;
+}
+
+// Breaks a line that `glyph` would overflow: returns the bytes of `line` that stay on it, the rest
+// moving down. A Latin word is cut only when it is longer than a whole line, and the glyph or word
+// before closing punctuation moves down with it.
+size_t lineEnd(const std::string& line, std::string_view glyph, size_t& skip) {
+  skip = 0;
+  const std::optional<LineBreak> at = lastBreak(line);
+  if (closesPhrase(glyph)) {
+    if (at && at->at + at->skip < line.size()) {
+      skip = at->skip;
+      return at->at;
+    }
+    const size_t last = lastGlyphStart(line);
+    return last > 0 ? last : line.size();
+  }
+  if (glyph.size() > 1 || !at) return line.size();  // a wide character may start a line anywhere
+  skip = at->skip;
+  return at->at;
+}
+
 void wrapParagraph(const std::string& text, float fontSize, float maxWidth, std::vector<std::string>& out) {
   std::string line;
   float width = 0;
-  size_t lastSpace = std::string::npos;  // byte offset in line
   for (size_t i = 0; i < text.size();) {
-    size_t n = std::min(utf8Length(static_cast<unsigned char>(text[i])), text.size() - i);
-    float w = glyphWidth(n, fontSize);
-    const bool space = n == 1 && text[i] == ' ';
-    if (width + w > maxWidth && !line.empty() && space) {
-      // The space that overflows ends the line and is dropped.
-      out.push_back(line);
-      line.clear();
-      width = 0;
-      lastSpace = std::string::npos;
-      i += n;
-      continue;
-    }
-    if (width + w > maxWidth && !line.empty()) {
-      if (lastSpace != std::string::npos && lastSpace > 0) {
-        std::string rest = line.substr(lastSpace + 1);
-        out.push_back(line.substr(0, lastSpace));
-        line = rest;
-      } else {
-        out.push_back(line);
-        line.clear();
-      }
-      lastSpace = std::string::npos;
-      width = 0;
-      for (size_t j = 0; j < line.size();) {
-        size_t m = utf8Length(static_cast<unsigned char>(line[j]));
-        width += glyphWidth(m, fontSize);
-        j += m;
-      }
-    }
-    if (space) lastSpace = line.size();
-    line.append(text, i, n);
-    width += w;
+    const size_t n = std::min(utf8Length(static_cast<unsigned char>(text[i])), text.size() - i);
+    const std::string_view glyph(text.data() + i, n);
+    const float w = glyphWidth(n, fontSize);
     i += n;
+    if (width + w > maxWidth && !line.empty()) {
+      if (glyph == " ") {  // the space that overflows ends the line and is dropped
+        out.push_back(std::move(line));
+        line.clear();
+        width = 0;
+        continue;
+      }
+      size_t skip = 0;
+      const size_t end = lineEnd(line, glyph, skip);
+      std::string rest = line.substr(end + skip);
+      line.resize(end);
+      out.push_back(std::move(line));
+      line = std::move(rest);
+      width = estimatedTextWidth(line, fontSize);
+    }
+    line.append(glyph);
+    width += w;
   }
   out.push_back(line);
 }
 
 }  // namespace
+
+float estimatedTextWidth(const std::string& text, float fontSize) {
+  float width = 0;
+  for (size_t i = 0; i < text.size();) {
+    const size_t n = utf8Length(static_cast<unsigned char>(text[i]));
+    width += glyphWidth(n, fontSize);
+    i += n;
+  }
+  return width;
+}
 
 std::vector<std::string> wrapText(const std::string& text, float fontSize, float maxWidth) {
   std::vector<std::string> out;

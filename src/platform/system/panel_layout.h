@@ -36,5 +36,7 @@ PanelLayout layoutPanel(const Panel& panel, float screenWidth, float screenHeigh
 // Splits text at '\n' and wherever a line would grow wider than maxWidth points at fontSize
 // (an estimate: Latin characters about half an em, other characters one em). UTF-8 stays whole.
 std::vector<std::string> wrapText(const std::string& text, float fontSize, float maxWidth);
+// The width in points wrapText reckons one line of text takes at fontSize.
+float estimatedTextWidth(const std::string& text, float fontSize);
 
 }  // namespace pelmira

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
@@ -76,6 +77,22 @@ Rgba pixelAt(const RgbaImage& image, float x, float y, float heightPoints, int s
                             ") lies outside the picture");
   }
   return image.at(column, row);
+}
+
+int countDifferingPixels(const RgbaImage& a, const RgbaImage& b, int tolerance) {
+  if (a.width() != b.width() || a.height() != b.height())
+    throw std::invalid_argument("pictures differ in size");
+  int differing = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      const Rgba p = a.at(x, y);
+      const Rgba q = b.at(x, y);
+      if (std::abs(p.r - q.r) > tolerance || std::abs(p.g - q.g) > tolerance ||
+          std::abs(p.b - q.b) > tolerance)
+        ++differing;
+    }
+  }
+  return differing;
 }
 
 void buildTestScene(Scene& scene) {

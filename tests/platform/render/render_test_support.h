@@ -60,6 +60,9 @@ class DirectorFixture {
 // `heightPoints` high at `scale`.
 Rgba pixelAt(const RgbaImage& image, float x, float y, float heightPoints = 568.0f, int scale = 1);
 
+// How many pixels of two pictures of one size differ by more than `tolerance` in a colour channel.
+int countDifferingPixels(const RgbaImage& a, const RgbaImage& b, int tolerance = 24);
+
 // A scene that exercises every kind of drawing (pictures, tint, opacity, blends, flip, rotation,
 // texture rectangles, text, nesting) for comparing renderers. Needs writeStandardPictures.
 void buildTestScene(Scene& scene);

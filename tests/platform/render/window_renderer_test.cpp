@@ -75,14 +75,7 @@ TEST_F(WindowRendererTest, ShowsWhatTheOffscreenRendererDraws) {
   ASSERT_EQ(shown.height(), expected.height());
 
   // A GPU renderer may place an edge or round a blend differently; the picture must agree.
-  int differing = 0;
-  for (int y = 0; y < shown.height(); ++y) {
-    for (int x = 0; x < shown.width(); ++x) {
-      const Rgba a = shown.at(x, y);
-      const Rgba b = expected.at(x, y);
-      if (std::abs(a.r - b.r) > 24 || std::abs(a.g - b.g) > 24 || std::abs(a.b - b.b) > 24) ++differing;
-    }
-  }
+  const int differing = countDifferingPixels(shown, expected);
   const int total = shown.width() * shown.height();
   const bool software = std::strcmp(window.backendName(), "software") == 0;
   if (const char* dir = std::getenv("PELMIRA_WINDOW_SHOT_DIR")) {

@@ -5,7 +5,7 @@
 namespace pelmira {
 namespace {
 
-TEST(WrapText, BreaksAtNewlinesSpacesAndWholeCharacters) {
+TEST(WrapText, BreaksAtNewlinesSpacesAndAfterWideCharacters) {
   struct Case {
     std::string text;
     float maxWidth;
@@ -20,6 +20,10 @@ TEST(WrapText, BreaksAtNewlinesSpacesAndWholeCharacters) {
       {"abcdefghijkl", 33, {"abcdef", "ghijkl"}},
       {"还差一击就能胜利", 40, {"还差一击", "就能胜利"}},
       {"ab还差", 25, {"ab还", "差"}},
+      {"还差Thank", 40, {"还差", "Thank"}},  // the Latin word moves down whole
+      {"还差 Thank you", 60, {"还差 Thank", "you"}},
+      {"还差一击！", 40, {"还差一", "击！"}},  // closing punctuation never starts a line
+      {"还差 12！", 40, {"还差", "12！"}},
   };
   for (const auto& c : cases) EXPECT_EQ(wrapText(c.text, 10, c.maxWidth), c.lines) << c.text;
 }
