@@ -65,7 +65,7 @@ class AppController {
   void dataSave();
 
   // Per-kind arrays, kind index k = 0..5 (not checked: callers pass 0..5). setLv's second
-  // argument is a level although the original label reads "cnt".
+  // argument is a level although it is named `cnt`.
   int getLv(int k) const { return korvel_kbn_lv_[k]; }
   void setLv(int k, int cnt) { korvel_kbn_lv_[k] = cnt; }
   int getCnt(int k) const { return korvel_kbn_cnt_[k]; }
