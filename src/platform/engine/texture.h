@@ -19,7 +19,8 @@ class Texture {
  public:
   Texture(std::string file, Size sizeInPoints, std::unique_ptr<BackendTexture> backend);
 
-  // The file name the game asked for (before any "-hd" lookup done by the loader).
+  // The file name the game asked for (before any "-hd" lookup done by the loader), or the name a
+  // picture made in memory was registered under.
   const std::string& file() const { return file_; }
   // Size of the whole picture in points.
   Size size() const { return size_; }

@@ -13,6 +13,13 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& file) {
   return texture;
 }
 
+std::shared_ptr<Texture> TextureCache::addTexture(const std::string& name, Size sizeInPoints,
+                                                  std::unique_ptr<BackendTexture> backend) {
+  auto texture = std::make_shared<Texture>(name, sizeInPoints, std::move(backend));
+  textures_.insert_or_assign(name, texture);
+  return texture;
+}
+
 std::shared_ptr<Texture> TextureCache::find(const std::string& file) const {
   const auto found = textures_.find(file);
   return found == textures_.end() ? nullptr : found->second;

@@ -1,4 +1,5 @@
-// Loads each picture file once and shares it. Owned by the Director; main thread only.
+// Loads each picture file once and shares it; also holds pictures made in memory under a name.
+// Owned by the Director; main thread only.
 #pragma once
 
 #include <map>
@@ -21,6 +22,14 @@ class TextureCache {
   std::shared_ptr<Texture> addImage(const std::string& file);
   // Already loaded texture, or null.
   std::shared_ptr<Texture> find(const std::string& file) const;
+
+  // Registers a picture that has no file (one drawn in memory) under `name`, so that addImage(name)
+  // and Sprite::create(name) find it. Replaces what the cache held under that name; sprites that
+  // show the old texture keep it until they let it go.
+  std::shared_ptr<Texture> addTexture(const std::string& name, Size sizeInPoints,
+                                      std::unique_ptr<BackendTexture> backend);
+  // Forgets the texture under `name` (loaded or registered); nothing happens when there is none.
+  void removeTexture(const std::string& name) { textures_.erase(name); }
 
   // Drops the textures that nothing but the cache holds (the memory-warning purge).
   void removeUnusedTextures();

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/engine/texture.h"
+#include "platform/render/rgba_image.h"
 #include "platform/render/sdl_handles.h"
 
 namespace pelmira {
@@ -14,6 +15,9 @@ class SurfaceTexture : public BackendTexture {
   // `surface` in kPixelFormat; `pixelsPerPoint` is 2 for a "-hd" picture, 1 for a plain one, and
   // the renderer scale for a rendered text.
   SurfaceTexture(SurfacePtr surface, int pixelsPerPoint);
+  // A copy of a picture made in memory, one pixel per point (for TextureCache::addTexture).
+  // Throws std::runtime_error when SDL cannot make or fill the surface.
+  static std::unique_ptr<SurfaceTexture> fromImage(const RgbaImage& image);
 
   SDL_Surface* surface() const { return surface_.get(); }
   int pixelsPerPoint() const { return pixelsPerPoint_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "platform/system/ad_icon_view.h"
 #include "platform/system/application.h"
@@ -34,7 +35,7 @@ constexpr int kNoticeTitleFont = 11;
 constexpr int kNoticeBodyFont = 13;
 
 OverlayItem box(ViewRect frame, ViewColor color, uint8_t opacity = 255) {
-  return {OverlayItem::Kind::Box, frame, color, opacity, {}, 0, true};
+  return {OverlayItem::Kind::Box, frame, color, opacity, {}, 0, true, nullptr};
 }
 
 OverlayItem text(std::string s, ViewRect frame, float fontSize, ViewColor color, bool centred) {
@@ -44,7 +45,12 @@ OverlayItem text(std::string s, ViewRect frame, float fontSize, ViewColor color,
           255,
           std::move(s),
           static_cast<int>(std::lround(fontSize)),
-          centred};
+          centred,
+          nullptr};
+}
+
+OverlayItem picture(std::shared_ptr<const RgbaImage> image, ViewRect frame) {
+  return {OverlayItem::Kind::Picture, frame, kWhite, 255, {}, 0, true, std::move(image)};
 }
 
 void addPlaceholder(const SystemView& view, std::vector<OverlayItem>& out) {
@@ -74,10 +80,9 @@ void addPanel(const Panel& panel, ViewRect screen, std::vector<OverlayItem>& out
     out.push_back(text(t.text, t.frame, t.fontSize, kPanelText, t.isTitle));
   }
   if (layout.image.width > 0) {
+    // The box is what is left to see when the picture cannot be drawn.
     out.push_back(box(layout.image, kPictureFill));
-    out.push_back(text(
-        "Screenshot " + std::to_string(panel.image->width()) + " x " + std::to_string(panel.image->height()),
-        layout.image, 11, kWhite, true));
+    out.push_back(picture(panel.image, layout.image));
   }
   for (const auto& b : layout.buttons) {
     out.push_back(box(b.frame, kButtonFill));

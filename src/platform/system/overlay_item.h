@@ -1,19 +1,22 @@
-// What the window draws over the game for the system views, as plain boxes and texts in system view
-// coordinates (points, top left, y down): each shown advertising view as a labelled placeholder box
-// at its frame, the top presented view's panel, the top alert, then the reminder messages. Built
+// What the window draws over the game for the system views, as plain boxes, texts and pictures in
+// system view coordinates (points, top left, y down): each shown advertising view as a labelled
+// placeholder box at its frame, the top presented view's panel, the top alert, then the reminder
+// messages. Built
 // from the Application's state; the window turns it into engine nodes (SystemOverlay).
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/render/rgba_image.h"
 #include "platform/system/view_geometry.h"
 
 namespace pelmira {
 
 struct OverlayItem {
-  enum class Kind { Box, Text };
+  enum class Kind { Box, Text, Picture };
 
   Kind kind = Kind::Box;
   ViewRect frame;
@@ -23,6 +26,9 @@ struct OverlayItem {
   std::string text;
   int fontSize = 0;
   bool centred = true;
+  // Picture only: shown stretched over the frame (which has its proportions). Shared with the panel;
+  // items are equal only when they show the same picture object.
+  std::shared_ptr<const RgbaImage> picture;
 
   bool operator==(const OverlayItem&) const = default;
 };

@@ -1,12 +1,15 @@
 #include "platform/system/system_overlay.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "platform/engine/director.h"
 #include "platform/engine/label.h"
 #include "platform/engine/node.h"
 #include "platform/engine/sprite.h"
+#include "platform/render/surface_texture.h"
 #include "platform/system/application.h"
+#include "platform/system/system_log.h"
 
 namespace pelmira {
 namespace {
@@ -23,19 +26,21 @@ Point toEngine(float x, float y, float screenHeight) {
   return {x, screenHeight - y};
 }
 
-std::shared_ptr<Node> makeNode(const OverlayItem& item, float screenHeight) {
+// Stretches `sprite` over the item's frame, tinted by its colour.
+std::shared_ptr<Node> placed(std::shared_ptr<Sprite> sprite, const OverlayItem& item, float screenHeight) {
   const ViewRect f = item.frame;
-  if (item.kind == OverlayItem::Kind::Box) {
-    auto sprite = Sprite::create(kBoxPicture);
-    const Size picture = sprite->contentSize();
-    sprite->setAnchorPoint({0, 0});
-    sprite->setPosition(toEngine(f.x, f.y + f.height, screenHeight));
-    sprite->setScaleX(picture.width > 0 ? f.width / picture.width : 0);
-    sprite->setScaleY(picture.height > 0 ? f.height / picture.height : 0);
-    sprite->setColor(toColor(item.color));
-    sprite->setOpacity(item.opacity);
-    return sprite;
-  }
+  const Size picture = sprite->contentSize();
+  sprite->setAnchorPoint({0, 0});
+  sprite->setPosition(toEngine(f.x, f.y + f.height, screenHeight));
+  sprite->setScaleX(picture.width > 0 ? f.width / picture.width : 0);
+  sprite->setScaleY(picture.height > 0 ? f.height / picture.height : 0);
+  sprite->setColor(toColor(item.color));
+  sprite->setOpacity(item.opacity);
+  return sprite;
+}
+
+std::shared_ptr<Node> makeLabel(const OverlayItem& item, float screenHeight) {
+  const ViewRect f = item.frame;
   auto label = Label::create(item.text, kFont, item.fontSize);
   label->setColor(toColor(item.color));
   label->setOpacity(item.opacity);
@@ -58,7 +63,9 @@ SystemOverlay::SystemOverlay(std::function<double()> clock)
 }
 
 SystemOverlay::~SystemOverlay() {
-  if (root_->parent() != nullptr && Director::existing() != nullptr) root_->removeFromParent();
+  if (Director::existing() == nullptr) return;
+  if (root_->parent() != nullptr) root_->removeFromParent();
+  forgetPicture();
 }
 
 void SystemOverlay::showReminder(const LocalNotification& notification) {
@@ -85,7 +92,52 @@ void SystemOverlay::sync() {
 void SystemOverlay::rebuild() {
   root_->removeAllChildren();
   const float screenHeight = Application::shared().applicationFrame().height;
-  for (const auto& item : items_) root_->addChild(makeNode(item, screenHeight));
+  bool showsPicture = false;
+  for (const auto& item : items_) {
+    switch (item.kind) {
+      case OverlayItem::Kind::Box:
+        root_->addChild(placed(Sprite::create(kBoxPicture), item, screenHeight));
+        break;
+      case OverlayItem::Kind::Text:
+        root_->addChild(makeLabel(item, screenHeight));
+        break;
+      case OverlayItem::Kind::Picture:
+        if (auto node = makePicture(item, screenHeight)) root_->addChild(std::move(node));
+        showsPicture = true;
+        break;
+    }
+  }
+  if (!showsPicture) forgetPicture();
+}
+
+std::shared_ptr<Node> SystemOverlay::makePicture(const OverlayItem& item, float screenHeight) {
+  if (!item.picture || item.picture->width() <= 0 || item.picture->height() <= 0) return nullptr;
+  try {
+    auto texture = pictureTexture(item.picture);
+    const Rect whole{{0, 0}, texture->size()};
+    return placed(Sprite::create(SpriteFrame{std::move(texture), whole}), item, screenHeight);
+  } catch (const std::runtime_error& error) {
+    // Out of memory for the copy: the box under it stays, and the log says why.
+    systemLog("cannot show the picture of the panel: %s", error.what());
+    return nullptr;
+  }
+}
+
+std::shared_ptr<Texture> SystemOverlay::pictureTexture(const std::shared_ptr<const RgbaImage>& image) {
+  TextureCache& cache = Director::shared().textureCache();
+  if (auto held = cache.find(kPictureTexture); held && registeredImage_ == image) return held;
+  registeredImage_.reset();
+  cache.removeTexture(kPictureTexture);
+  const Size points{static_cast<float>(image->width()), static_cast<float>(image->height())};
+  auto texture = cache.addTexture(kPictureTexture, points, SurfaceTexture::fromImage(*image));
+  registeredImage_ = image;
+  return texture;
+}
+
+void SystemOverlay::forgetPicture() {
+  if (!registeredImage_) return;
+  registeredImage_.reset();
+  Director::shared().textureCache().removeTexture(kPictureTexture);
 }
 
 }  // namespace pelmira

@@ -1,6 +1,8 @@
 // The window's drawing of the system views: keeps a node under the director's overlay in line with
 // describeSystemOverlay(), rebuilding its children only when the picture changes. Boxes are
-// "dot_white.png" sprites scaled and tinted; texts are "Helvetica" labels. Also holds the reminder
+// "dot_white.png" sprites scaled and tinted; texts are "Helvetica" labels; a picture (the compose
+// sheet's screenshot) is a sprite of a texture registered in the director's texture cache under
+// kPictureTexture while it is shown, and removed from it afterwards. Also holds the reminder
 // messages, each shown for kNoticeSeconds of the given wall clock. Main thread only.
 #pragma once
 
@@ -15,12 +17,14 @@
 namespace pelmira {
 
 class Node;
+class Texture;
 
 class SystemOverlay {
  public:
   static constexpr double kNoticeSeconds = 6.0;
   static constexpr const char* kNoticeTitle = "Pelmira";
   static constexpr int kZOrder = 1000;
+  static constexpr const char* kPictureTexture = "system_views:picture";
 
   explicit SystemOverlay(std::function<double()> clock);
   ~SystemOverlay();
@@ -43,12 +47,17 @@ class SystemOverlay {
     double until;
   };
   void rebuild();
+  std::shared_ptr<Node> makePicture(const OverlayItem& item, float screenHeight);
+  // The cache's texture of `image`, registered anew when the image or the director changed.
+  std::shared_ptr<Texture> pictureTexture(const std::shared_ptr<const RgbaImage>& image);
+  void forgetPicture();
 
   std::function<double()> clock_;
   std::vector<Notice> notices_;
   std::shared_ptr<Node> root_;
   std::vector<OverlayItem> items_;
   bool attached_ = false;
+  std::shared_ptr<const RgbaImage> registeredImage_;  // what kPictureTexture shows, or null
 };
 
 }  // namespace pelmira

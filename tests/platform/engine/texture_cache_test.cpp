@@ -44,5 +44,49 @@ TEST_F(TextureCacheTest, PurgeDropsOnlyPicturesNothingUses) {
   EXPECT_EQ(director().textureCache().find("dot_white.png"), nullptr);
 }
 
+// What a renderer would keep for a picture made in memory; reports when it is destroyed.
+class TrackedBackend : public BackendTexture {
+ public:
+  explicit TrackedBackend(std::shared_ptr<const void> alive) : alive_(std::move(alive)) {}
+
+ private:
+  std::shared_ptr<const void> alive_;
+};
+
+TEST_F(TextureCacheTest, APictureMadeInMemoryIsRegisteredReplacedAndForgottenByName) {
+  TextureCache& cache = director().textureCache();
+  auto firstAlive = std::make_shared<char>();
+  std::weak_ptr<const void> first = firstAlive;
+  auto registered = cache.addTexture("screenshot", {160, 284}, std::make_unique<TrackedBackend>(firstAlive));
+  firstAlive.reset();
+  EXPECT_EQ(cache.find("screenshot"), registered);
+  EXPECT_EQ(registered->file(), "screenshot");
+  EXPECT_EQ(registered->size(), (Size{160, 284}));
+  EXPECT_NE(registered->backend(), nullptr);
+
+  // A sprite of that name shows it, without asking the loader.
+  auto sprite = Sprite::create("screenshot");
+  EXPECT_EQ(sprite->texture(), registered);
+  EXPECT_EQ(sprite->textureRect(), (Rect{{0, 0}, {160, 284}}));
+  EXPECT_EQ(sprite->contentSize(), (Size{160, 284}));
+  EXPECT_TRUE(loader_->loads().empty());
+
+  // A later picture replaces it; the old one lives as long as the sprite still shows it.
+  auto replacement = cache.addTexture("screenshot", {80, 40}, nullptr);
+  EXPECT_EQ(cache.find("screenshot"), replacement);
+  EXPECT_EQ(Sprite::create("screenshot")->contentSize(), (Size{80, 40}));
+  registered.reset();
+  EXPECT_FALSE(first.expired());
+  sprite.reset();
+  EXPECT_TRUE(first.expired());
+
+  const std::size_t held = cache.size();
+  cache.removeTexture("screenshot");
+  EXPECT_EQ(cache.find("screenshot"), nullptr);
+  EXPECT_EQ(cache.size(), held - 1);
+  cache.removeTexture("screenshot");  // forgetting it again is harmless
+  EXPECT_EQ(cache.size(), held - 1);
+}
+
 }  // namespace
 }  // namespace pelmira::testing

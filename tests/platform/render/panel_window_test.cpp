@@ -286,6 +286,65 @@ TEST_P(PanelWindowTest, EveryTextFitsItsBox) {
   }
 }
 
+// The compose sheet shows the screenshot itself across its picture box: sky and ground where the
+// picture has them, the panel around it, at the window's usual scales.
+TEST(ComposeSheetPicture, ShowsTheScreenshotsColoursInItsBox) {
+  struct Sample {
+    float across, down;  // where in the picture, as fractions of its width and height
+    Rgba expected;
+  };
+  const std::vector<Sample> samples = {
+      {0.5f, 0.25f, {90, 145, 230, 255}}, {0.1f, 0.6f, {90, 180, 230, 255}},
+      {0.9f, 0.6f, {90, 180, 230, 255}},  {0.5f, 0.85f, {70, 140, 60, 255}},
+      {0.05f, 0.95f, {70, 140, 60, 255}},
+  };
+  constexpr Rgba kPanel{245, 245, 245, 255};
+  auto near = [](Rgba a, Rgba b) {
+    return std::abs(a.r - b.r) <= 6 && std::abs(a.g - b.g) <= 6 && std::abs(a.b - b.b) <= 6;
+  };
+  for (int scale : {1, 2}) {
+    SCOPED_TRACE("scale " + std::to_string(scale));
+    PictureFolder folder;
+    folder.writeStandardPictures();
+    Application& app = Application::shared();
+    app.reset();
+    app.installBackends(SystemBackends::recording());
+    app.setScreenHeight(kScreenHeight);
+    auto nav = std::make_shared<NavigationController>(std::make_shared<DirectorViewController>());
+    auto window = Window::create(app.applicationFrame());
+    window->setRootViewController(nav);
+    window->makeKeyAndVisible();
+    DirectorFixture fixture(folder, scale);
+    SystemOverlay overlay([] { return 0.0; });
+    auto sheet = ComposeViewController::forTwitter();
+    sheet->setInitialText("12,345");
+    sheet->addImage(screenshot());
+    nav->presentViewController(sheet, false);
+    overlay.sync();
+
+    ViewRect box;
+    for (const OverlayItem& item : overlay.items())
+      if (item.kind == OverlayItem::Kind::Picture) box = item.frame;
+    ASSERT_GT(box.width, 0);
+    EXPECT_NEAR(box.width / box.height, 640.0f / 1136.0f, 0.01f);
+    OffscreenRenderer offscreen({320, kScreenHeight}, scale);
+    offscreen.render(fixture.drawList());
+    const RgbaImage& shown = offscreen.image();
+    auto at = [&](float x, float y) {
+      return shown.at(static_cast<int>(x * scale), static_cast<int>(y * scale));
+    };
+    for (const Sample& sample : samples) {
+      const Rgba pixel = at(box.x + sample.across * box.width, box.y + sample.down * box.height);
+      EXPECT_TRUE(near(pixel, sample.expected)) << sample.across << ", " << sample.down << ": "
+                                                << int{pixel.r} << " " << int{pixel.g} << " " << int{pixel.b};
+    }
+    EXPECT_EQ(at(box.x - 2, box.y + box.height / 2), kPanel);
+    EXPECT_EQ(at(box.x + box.width + 2, box.y + box.height / 2), kPanel);
+    app.reset();
+    CallLog::shared().clear();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Panels, PanelWindowTest, ::testing::ValuesIn(frames()),
                          [](const ::testing::TestParamInfo<PanelFrame>& frame) {
                            return std::string(frame.param.name);

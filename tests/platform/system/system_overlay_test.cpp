@@ -8,6 +8,8 @@
 #include "platform/engine/sprite.h"
 #include "platform/system/ad_banner_view.h"
 #include "platform/system/ad_icon_loader.h"
+#include "platform/system/compose_view_controller.h"
+#include "platform/system/panel_layout.h"
 #include "system_fixture.h"
 #include "temp_dir.h"
 
@@ -157,6 +159,48 @@ TEST_F(SystemOverlayTest, NodesAreRebuiltOnlyWhenThePictureChanges) {
   banner->pause();  // the label changes
   overlay->sync();
   EXPECT_TRUE(first.expired());
+}
+
+// The compose sheet's screenshot is a sprite of a texture registered for it, placed where the panel
+// layout puts the picture; a new screenshot replaces the texture and closing the sheet forgets it.
+TEST_F(SystemOverlayTest, ComposeSheetShowsItsScreenshotAndForgetsItWhenClosed) {
+  TextureCache& cache = Director::shared().textureCache();
+  auto present = [&](int width, int height) {
+    auto sheet = ComposeViewController::forTwitter();
+    sheet->setInitialText("12,345");
+    sheet->addImage(std::make_shared<RgbaImage>(width, height));
+    nav->presentViewController(sheet, false);
+    overlay->sync();
+    return sheet;
+  };
+  auto picture = [&]() -> const Sprite* {
+    for (const Sprite* sprite : boxes())
+      if (sprite->textureFile() == SystemOverlay::kPictureTexture) return sprite;
+    return nullptr;
+  };
+
+  auto sheet = present(640, 1136);
+  const Sprite* shown = picture();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->texture(), cache.find(SystemOverlay::kPictureTexture));
+  EXPECT_EQ(shown->contentSize(), (Size{640, 1136}));
+  const ViewRect frame = layoutPanel(sheet->panel(), 320, 568).image;
+  EXPECT_EQ(shown->position(), (Point{frame.x, 568 - (frame.y + frame.height)}));
+  EXPECT_FLOAT_EQ(shown->scaleX() * 640, frame.width);
+  EXPECT_FLOAT_EQ(shown->scaleY() * 1136, frame.height);
+
+  nav->dismissViewController(false);
+  present(300, 200);
+  ASSERT_NE(picture(), nullptr);
+  EXPECT_EQ(picture()->contentSize(), (Size{300, 200}));
+  EXPECT_EQ(cache.find(SystemOverlay::kPictureTexture)->size(), (Size{300, 200}));
+
+  const std::size_t held = cache.size();
+  nav->dismissViewController(false);
+  overlay->sync();
+  EXPECT_EQ(picture(), nullptr);
+  EXPECT_EQ(cache.find(SystemOverlay::kPictureTexture), nullptr);
+  EXPECT_EQ(cache.size(), held - 1);
 }
 
 TEST_F(SystemOverlayTest, HangsItselfUnderANewDirector) {
