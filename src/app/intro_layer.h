@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/inspectable_screen.h"
+#include "app/screen_fields.h"
 #include "platform/engine/layer.h"
 
 namespace pelmira {

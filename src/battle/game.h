@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/inspectable_screen.h"
+#include "app/screen_fields.h"
 #include "battle/damage_model.h"
 #include "battle/roster.h"
 #include "battle/touch_target.h"
@@ -102,7 +102,7 @@ class Game : public Layer, public InspectableScreen {
   // Adds the refill periods passed since ferver_date to the stock and shows its icons.
   void setFerver();
 
-  // --- Inspection (game_inspection.cpp) --------------------------------------------------------
+  // --- Inspection (game_fields_dump.cpp) --------------------------------------------------------
   // "game", for inspection dumps.
   const char* screenName() const override { return "game"; }
   // Appends the screen's number fields to `out` by field name: arrays as lists, the item flags

@@ -1,7 +1,7 @@
 #include <optional>
 
 #include "app/app_controller.h"
-#include "app/inspectable_screen.h"
+#include "app/screen_fields.h"
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
 #include "tools/headless/dumps.h"
