@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "platform/system/compose_archive.h"
-#include "temp_dir.h"
+#include "support/temp_folder.h"
 
 namespace pelmira {
 namespace {
@@ -33,7 +33,7 @@ double localMoment(int year, int month, int day, int hour, int minute, int secon
 }
 
 TEST(DesktopComposeArchive, SavesTextAndPictureUnderDatedNames) {
-  TempDir dir;
+  testing::TempFolder dir;
   const double when = localMoment(2024, 3, 9, 7, 5, 2);
   DesktopComposeArchive archive(dir.path(), [&] { return when; });
 
@@ -64,13 +64,13 @@ TEST(DesktopComposeArchive, SavesTextAndPictureUnderDatedNames) {
 }
 
 TEST(DesktopComposeArchive, ReportsAFolderThatCannotBeWritten) {
-  TempDir dir;
+  testing::TempFolder dir;
   const auto blocked = dir.path() / "file";
   { std::ofstream(blocked) << "x"; }  // a file where the folder should be
   DesktopComposeArchive archive(blocked, [] { return 0.0; });
-  testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStderr();
   std::string line = archive.keep({"t", "u", nullptr});
-  std::string err = testing::internal::GetCapturedStderr();
+  std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(line.rfind("Not saved: ", 0), 0u) << line;
   EXPECT_NE(err.find("could not write"), std::string::npos) << err;
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "temp_dir.h"
+#include "support/temp_folder.h"
 
 namespace pelmira {
 namespace {
@@ -26,7 +26,7 @@ class DesktopNotificationTest : public ::testing::Test {
     return n;
   }
 
-  TempDir dir;
+  testing::TempFolder dir;
   double now = 1000;
   std::vector<std::string> shown;
 };

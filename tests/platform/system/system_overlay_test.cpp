@@ -10,8 +10,8 @@
 #include "platform/system/ad_icon_loader.h"
 #include "platform/system/compose_view_controller.h"
 #include "platform/system/panel_layout.h"
+#include "support/temp_folder.h"
 #include "system_fixture.h"
-#include "temp_dir.h"
 
 namespace pelmira {
 namespace {
@@ -56,7 +56,7 @@ class SystemOverlayTest : public SystemTest {
 };
 
 TEST_F(SystemOverlayTest, DueReminderIsShownInTheWindowOnceAndThenGoes) {
-  TempDir dir;
+  testing::TempFolder dir;
   Application& app = Application::shared();
   app.installBackends(SystemBackends::desktop(
       dir.path(), [this] { return now; }, [this](const LocalNotification& n) { overlay->showReminder(n); }));
