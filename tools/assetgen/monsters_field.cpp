@@ -149,12 +149,7 @@ void Goblin(cairo_t* cr) {
   }
   cairo_move_to(cr, 36, 70);
   cairo_line_to(cr, 26, 96);
-  SetColour(cr, Shade(skin, -0.5));
-  cairo_set_line_width(cr, 8.5);
-  cairo_stroke_preserve(cr);
-  SetColour(cr, skin);
-  cairo_set_line_width(cr, 6.5);
-  cairo_stroke(cr);
+  StrokeOutlined(cr, Shade(skin, -0.5), 8.5, skin, 6.5);
   Polygon(cr, {{36, 60}, {74, 60}, {82, 98}, {28, 98}});
   ShadedFill(cr, Hex(0x8A5A2A), 1.4);
   Polygon(cr, {{30, 92}, {80, 92}, {84, 104}, {70, 99}, {56, 106}, {42, 99}, {26, 104}});
@@ -177,12 +172,7 @@ void Goblin(cairo_t* cr) {
   }
   cairo_move_to(cr, 72, 66);
   cairo_line_to(cr, 86, 76);
-  SetColour(cr, Shade(skin, -0.5));
-  cairo_set_line_width(cr, 8.5);
-  cairo_stroke_preserve(cr);
-  SetColour(cr, skin);
-  cairo_set_line_width(cr, 6.5);
-  cairo_stroke(cr);
+  StrokeOutlined(cr, Shade(skin, -0.5), 8.5, skin, 6.5);
   cairo_arc(cr, 87, 76, 5, 0, 2 * kPi);
   ShadedFill(cr, skin, 1.0);
   // Head with long ears.
@@ -319,12 +309,7 @@ void Salamander(cairo_t* cr) {
     bool back = x == 60.0 || x == 96.0;
     cairo_move_to(cr, x, 78);
     cairo_line_to(cr, x + 3, 100);
-    SetColour(cr, Shade(skin, back ? -0.7 : -0.55));
-    cairo_set_line_width(cr, 9.5);
-    cairo_stroke_preserve(cr);
-    SetColour(cr, back ? Shade(skin, -0.2) : skin);
-    cairo_set_line_width(cr, 7.5);
-    cairo_stroke(cr);
+    StrokeOutlined(cr, Shade(skin, back ? -0.7 : -0.55), 9.5, back ? Shade(skin, -0.2) : skin, 7.5);
     for (int c = -1; c <= 1; ++c) {
       Polygon(cr, {{x + 3 + c * 3, 100}, {x + 5 + c * 3.5, 104}, {x + 6 + c * 3, 100}});
       FillOutlined(cr, Hex(0xFFF0D0), 0.5);
@@ -370,12 +355,7 @@ void Skeleton(cairo_t* cr) {
     cairo_move_to(cr, x0, y0);
     cairo_line_to(cr, x1, y1);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    SetColour(cr, dark);
-    cairo_set_line_width(cr, width + 2);
-    cairo_stroke_preserve(cr);
-    SetColour(cr, bone);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
+    StrokeOutlined(cr, dark, width + 2, bone, width);
   };
   GroundShadow(cr, 50, 136, 32);
   bone_line(42, 92, 36, 112, 4.5);
@@ -394,12 +374,7 @@ void Skeleton(cairo_t* cr) {
     double w = 16 - k * 2;
     cairo_move_to(cr, 50 - w, y + 4);
     cairo_curve_to(cr, 50 - w, y - 2, 50 + w, y - 2, 50 + w, y + 4);
-    SetColour(cr, dark);
-    cairo_set_line_width(cr, 5);
-    cairo_stroke_preserve(cr);
-    SetColour(cr, bone);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    StrokeOutlined(cr, dark, 5, bone, 3);
   }
   // Shield arm in front, sword arm raised towards the formation.
   bone_line(36, 50, 26, 70, 3.5);

@@ -13,12 +13,7 @@ void ThickLine(cairo_t* cr, double x0, double y0, double x1, double y1, double w
   cairo_move_to(cr, x0, y0);
   cairo_line_to(cr, x1, y1);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  SetColour(cr, Shade(colour, -0.6));
-  cairo_set_line_width(cr, width + 2.4);
-  cairo_stroke_preserve(cr);
-  SetColour(cr, colour);
-  cairo_set_line_width(cr, width);
-  cairo_stroke(cr);
+  StrokeOutlined(cr, Shade(colour, -0.6), width + 2.4, colour, width);
 }
 
 void Claws(cairo_t* cr, double x, double y, double spread, double length) {
@@ -101,12 +96,7 @@ void Dragon(cairo_t* cr) {
   // Neck rising to the head.
   cairo_move_to(cr, 84, 86);
   cairo_curve_to(cr, 90, 60, 108, 50, 124, 52);
-  SetColour(cr, Shade(scale, -0.6));
-  cairo_set_line_width(cr, 27);
-  cairo_stroke_preserve(cr);
-  SetColour(cr, scale);
-  cairo_set_line_width(cr, 24);
-  cairo_stroke(cr);
+  StrokeOutlined(cr, Shade(scale, -0.6), 27, scale, 24);
   Horn(cr, 118, 32, 96, 4, 9, -6, Hex(0xF3EAD2));
   Horn(cr, 128, 30, 116, 2, 8, -5, Hex(0xE0D6BE));
   cairo_move_to(cr, 108, 48);
@@ -407,12 +397,7 @@ void Kraken(cairo_t* cr) {
     cairo_move_to(cr, x, 80);
     cairo_curve_to(cr, x + side * 24, 70, x + side * 26, 30, x + side * 14, 22);
     cairo_curve_to(cr, x + side * 6, 18, x + side * 4, 28, x + side * 10, 30);
-    SetColour(cr, Shade(skin, -0.6));
-    cairo_set_line_width(cr, 9);
-    cairo_stroke_preserve(cr);
-    SetColour(cr, skin);
-    cairo_set_line_width(cr, 6.5);
-    cairo_stroke(cr);
+    StrokeOutlined(cr, Shade(skin, -0.6), 9, skin, 6.5);
   }
   cairo_move_to(cr, 30, 86);
   cairo_curve_to(cr, 22, 40, 40, 4, 66, 4);
@@ -479,12 +464,7 @@ void Lich(cairo_t* cr) {
   // Staff with a green flame, in the hand towards the formation.
   cairo_move_to(cr, 94, 136);
   cairo_line_to(cr, 100, 22);
-  SetColour(cr, Hex(0x2A1A10));
-  cairo_set_line_width(cr, 5);
-  cairo_stroke_preserve(cr);
-  SetColour(cr, Hex(0x6A4A2A));
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  StrokeOutlined(cr, Hex(0x2A1A10), 5, Hex(0x6A4A2A), 3);
   Glow(cr, 100, 16, 16, Hex(0x4AFF8A), 0.9);
   cairo_move_to(cr, 94, 22);
   cairo_curve_to(cr, 92, 12, 100, 8, 100, 0);
@@ -495,12 +475,7 @@ void Lich(cairo_t* cr) {
     double x = 58 + side * 22;
     cairo_move_to(cr, 58 + side * 12, 54);
     cairo_line_to(cr, x + side * 8, 82);
-    SetColour(cr, Shade(robe, -0.6));
-    cairo_set_line_width(cr, 12);
-    cairo_stroke_preserve(cr);
-    SetColour(cr, Shade(robe, 0.1));
-    cairo_set_line_width(cr, 9.5);
-    cairo_stroke(cr);
+    StrokeOutlined(cr, Shade(robe, -0.6), 12, Shade(robe, 0.1), 9.5);
   }
   for (double x : {90.0, 26.0}) {
     for (int k = -1; k <= 1; ++k) {

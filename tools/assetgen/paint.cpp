@@ -68,16 +68,20 @@ void PathStar(cairo_t* cr, double cx, double cy, double outer, double inner, int
   cairo_close_path(cr);
 }
 
-void Limb(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgb colour) {
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
-  SetColour(cr, Shade(colour, -0.6));
-  cairo_set_line_width(cr, width + 1.2);
+void StrokeOutlined(cairo_t* cr, Rgb outline, double outline_width, Rgb colour, double width) {
+  SetColour(cr, outline);
+  cairo_set_line_width(cr, outline_width);
   cairo_stroke_preserve(cr);
   SetColour(cr, colour);
   cairo_set_line_width(cr, width);
   cairo_stroke(cr);
+}
+
+void Limb(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgb colour) {
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
+  StrokeOutlined(cr, Shade(colour, -0.6), width + 1.2, colour, width);
 }
 
 void Glow(cairo_t* cr, double cx, double cy, double radius, Rgb colour, double centre_alpha) {

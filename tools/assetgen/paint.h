@@ -28,6 +28,8 @@ void FillOutlined(cairo_t* cr, Rgb fill, Rgb line, double outline);
 void PathEllipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 void PathRoundedRect(cairo_t* cr, double x, double y, double w, double h, double radius);
 void PathStar(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double turn);
+// Strokes the current path twice, wide in `outline` and then narrower in `colour`, and clears it.
+void StrokeOutlined(cairo_t* cr, Rgb outline, double outline_width, Rgb colour, double width);
 // A thick line with round ends.
 void Limb(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgb colour);
 // A soft disc fading from `centre_alpha` at the middle to nothing at `radius`.
