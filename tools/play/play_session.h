@@ -38,6 +38,8 @@ class PlaySession {
   // closes every presented view. Returns how many it closed.
   int closeSystemViews(std::mt19937_64& rng);
 
+  // The runner's session underneath, for its script commands.
+  headless::HeadlessSession& headless() { return session_; }
   const std::filesystem::path& dataDir() const { return session_.dataDir(); }
   std::filesystem::path storeFile() const;
 
