@@ -4,13 +4,17 @@
 #include <cstdio>
 
 #include "tools/longplay/run_figures.h"
-#include "tools/longplay/saved_progress.h"
+#include "tools/play/saved_progress.h"
 #include "tools/play/store_audit.h"
 #include "tools/play/touch_points.h"
 
 namespace pelmira::longplay {
 
 using play::GameSnapshot;
+using play::lostAcrossRelaunch;
+using play::progressOf;
+using play::SavedProgress;
+using play::unsavedProgress;
 using play::ScreenProbe;
 using play::snapshotGame;
 

@@ -1,6 +1,6 @@
-#include "tools/longplay/saved_progress.h"
+#include "tools/play/saved_progress.h"
 
-namespace pelmira::longplay {
+namespace pelmira::play {
 namespace {
 
 int64_t integer(const std::map<std::string, StoreValue>& store, const std::string& key) {
@@ -34,7 +34,7 @@ class Differences {
       equal(where + " units of kind " + std::to_string(k), expected.cnt[k], found.cnt[k]);
       equal(where + " level of kind " + std::to_string(k), expected.lv[k], found.lv[k]);
     }
-    for (const char* line : play::kItemLines) {
+    for (const char* line : kItemLines) {
       const auto& e = flags(expected, line);
       const auto& f = flags(found, line);
       for (std::size_t t = 0; t < e.size(); ++t) {
@@ -46,8 +46,8 @@ class Differences {
   std::vector<std::string> take() { return std::move(lines_); }
 
  private:
-  static const std::array<int32_t, play::kItemTiers>& flags(const SavedProgress& p, const char* line) {
-    static const std::array<int32_t, play::kItemTiers> none{};
+  static const std::array<int32_t, kItemTiers>& flags(const SavedProgress& p, const char* line) {
+    static const std::array<int32_t, kItemTiers> none{};
     const auto found = p.items.find(line);
     return found != p.items.end() ? found->second : none;
   }
@@ -56,7 +56,7 @@ class Differences {
 
 }  // namespace
 
-SavedProgress progressOf(const play::GameSnapshot& game) {
+SavedProgress progressOf(const GameSnapshot& game) {
   SavedProgress p;
   p.enemy_no = game.enemy_no;
   p.enemy_hp = game.enemy_hp;
@@ -80,14 +80,14 @@ SavedProgress progressOf(const std::map<std::string, StoreValue>& store) {
   p.tap_cnt = static_cast<int32_t>(integer(store, "key_tap_cnt"));
   p.bonus_cnt = static_cast<int32_t>(integer(store, "key_bonus_cnt"));
   p.ferver_cnt = static_cast<int32_t>(integer(store, "key_ferver_cnt"));
-  for (int k = 0; k < play::kKindCount; ++k) {
-    p.cnt[static_cast<std::size_t>(k)] = static_cast<int32_t>(integer(store, play::countKey(k)));
-    p.lv[static_cast<std::size_t>(k)] = static_cast<int32_t>(integer(store, play::levelKey(k)));
+  for (int k = 0; k < kKindCount; ++k) {
+    p.cnt[static_cast<std::size_t>(k)] = static_cast<int32_t>(integer(store, countKey(k)));
+    p.lv[static_cast<std::size_t>(k)] = static_cast<int32_t>(integer(store, levelKey(k)));
   }
-  for (const char* line : play::kItemLines) {
+  for (const char* line : kItemLines) {
     auto& flags = p.items[line];
-    for (int t = 1; t <= play::kItemTiers; ++t) {
-      flags[static_cast<std::size_t>(t - 1)] = static_cast<int32_t>(integer(store, play::itemKey(line, t)));
+    for (int t = 1; t <= kItemTiers; ++t) {
+      flags[static_cast<std::size_t>(t - 1)] = static_cast<int32_t>(integer(store, itemKey(line, t)));
     }
   }
   return p;
@@ -119,4 +119,4 @@ std::vector<std::string> lostAcrossRelaunch(const SavedProgress& before, const S
   return d.take();
 }
 
-}  // namespace pelmira::longplay
+}  // namespace pelmira::play

@@ -12,7 +12,7 @@
 #include "tools/play/game_snapshot.h"
 #include "tools/play/saved_state.h"
 
-namespace pelmira::longplay {
+namespace pelmira::play {
 
 struct SavedProgress {
   int32_t enemy_no = 0;
@@ -22,12 +22,12 @@ struct SavedProgress {
   int32_t tap_cnt = 0;
   int32_t bonus_cnt = 0;
   int32_t ferver_cnt = 0;
-  std::array<int32_t, play::kKindCount> cnt{};
-  std::array<int32_t, play::kKindCount> lv{};
-  std::map<std::string, std::array<int32_t, play::kItemTiers>> items;  // 1 where owned
+  std::array<int32_t, kKindCount> cnt{};
+  std::array<int32_t, kKindCount> lv{};
+  std::map<std::string, std::array<int32_t, kItemTiers>> items;  // 1 where owned
 };
 
-SavedProgress progressOf(const play::GameSnapshot& game);
+SavedProgress progressOf(const GameSnapshot& game);
 SavedProgress progressOf(const std::map<std::string, StoreValue>& store);
 
 // What the store does not hold of the game's progress right after the game saved everything (on
@@ -40,4 +40,4 @@ std::vector<std::string> unsavedProgress(const SavedProgress& game, const SavedP
 std::vector<std::string> lostAcrossRelaunch(const SavedProgress& before, const SavedProgress& store,
                                             const SavedProgress& after);
 
-}  // namespace pelmira::longplay
+}  // namespace pelmira::play
