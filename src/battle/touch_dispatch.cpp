@@ -51,8 +51,9 @@ TouchTarget Game::touchTarget(Point p) const {
 
 TouchTarget Game::battlePageTarget(Point p) const {
   using Kind = TouchTarget::Kind;
-  if (chest.bonus_enemy->isVisible() && touch::pictureBox(*chest.bonus_enemy).contains(p))
+  if (chest.bonus_enemy->isVisible() && touch::pictureBox(*chest.bonus_enemy).contains(p)) {
     return {Kind::Chest, 0};
+  }
   // The enemy's visibility is not tested.
   if (battle.enemy && touch::pictureBox(*battle.enemy).contains(p)) return {Kind::Enemy, 0};
   for (int i = 0; i < Menus::kTabCount; ++i) {
@@ -74,8 +75,9 @@ TouchTarget Game::battlePageTarget(Point p) const {
 
 TouchTarget Game::menuPageTarget(Point p) const {
   using Kind = TouchTarget::Kind;
-  const bool known = (menus.page_no >= page::kCompanions && menus.page_no <= page::kCredits) ||
-                     menus.page_no == page::kKskTime || page::isItems(menus.page_no);
+  const int page_no = menus.page_no;
+  const bool known = (page_no >= page::kCompanions && page_no <= page::kCredits) ||
+                     page_no == page::kKskTime || page::isItems(page_no);
   if (!known) return {};
   if (touch::kBackButton.contains(p)) return {Kind::BackButton, 0};
 
@@ -84,10 +86,10 @@ TouchTarget Game::menuPageTarget(Point p) const {
   auto coverHidden = [&](int i) { return !menus.menu2_bg2[static_cast<std::size_t>(i)]->isVisible(); };
   auto frameShown = [&](int i) { return menus.menu2_bg[static_cast<std::size_t>(i)]->isVisible(); };
 
-  if (page::isItems(menus.page_no)) {
+  if (page::isItems(page_no)) {
     // A touch in a tested arrow's box ends here, whether or not that arrow is shown.
-    const bool testLeft = menus.page_no > page::kFirstItems;
-    const bool testRight = menus.page_no < page::kLastItems;
+    const bool testLeft = page_no > page::kFirstItems;
+    const bool testRight = page_no < page::kLastItems;
     for (int arrow : {kLeftArrow, kRightArrow}) {
       if (arrow == kLeftArrow ? !testLeft : !testRight) continue;
       if (touch::buttonBox(menus.menu_yajirusi[static_cast<std::size_t>(arrow)]->position()).contains(p)) {
@@ -95,12 +97,12 @@ TouchTarget Game::menuPageTarget(Point p) const {
       }
     }
   }
-  switch (menus.page_no) {
+  switch (page_no) {
     case page::kCompanions:
     case page::kLevels:
     case page::kOther:
       for (int i = 0; i < Menus::kRowCount; ++i) {
-        const bool open = menus.page_no == page::kOther ? frameShown(i) : coverHidden(i);
+        const bool open = page_no == page::kOther ? frameShown(i) : coverHidden(i);
         if (rowHit(i) && open) return {Kind::Row, i};
       }
       return {};
@@ -111,7 +113,7 @@ TouchTarget Game::menuPageTarget(Point p) const {
     default:
       break;
   }
-  if (page::isItems(menus.page_no)) {
+  if (page::isItems(page_no)) {
     for (int i = 0; i < Menus::kRowCount; ++i) {
       if (rowHit(i) && coverHidden(i)) return {Kind::Row, i};
     }
