@@ -49,6 +49,10 @@ struct Change {
   const char* complaint;            // a part of the line naming the problem
 };
 
+void PrintTo(const Change& change, std::ostream* out) {
+  *out << change.name;
+}
+
 class StoreAuditChange : public ::testing::TestWithParam<Change> {};
 
 TEST_P(StoreAuditChange, IsNamed) {
