@@ -14,9 +14,9 @@ using play::GameSnapshot;
 using play::lostAcrossRelaunch;
 using play::progressOf;
 using play::SavedProgress;
-using play::unsavedProgress;
 using play::ScreenProbe;
 using play::snapshotGame;
+using play::unsavedProgress;
 
 namespace {
 
@@ -53,7 +53,7 @@ void Player::playLong(int64_t end) {
   nextAway_ = start + framesBetween(900.0, 2700.0);
   nextRelaunch_ =
       start + framesBetween(options_.relaunchHoursLow * kHour, options_.relaunchHoursHigh * kHour);
-  while (session_.framesPlayed() < end) {
+  while (playingOn(end)) {
     const int64_t now = session_.framesPlayed();
     const Readiness readiness = tend();
     if (now >= nextRelaunch_ && snapshotGame().battle()) {
@@ -76,6 +76,13 @@ void Player::playLong(int64_t end) {
     }
     noteHour();
   }
+}
+
+bool Player::playingOn(int64_t end) const {
+  const int64_t now = session_.framesPlayed();
+  if (now < end) return true;
+  return options_.untilRestartHours && tally_.restarts == 0 &&
+         now < framesOf(*options_.untilRestartHours * kHour);
 }
 
 void Player::playSaves(int64_t end) {
@@ -312,10 +319,14 @@ void Player::noteHour() {
   }
   if (options_.progress) {
     const GameSnapshot game = snapshotGame();
-    std::fprintf(stderr, "longplay: %.0f h, enemy %d, coins %lld, units %d, items %d, %lld purchases\n",
-                 session_.gameSeconds() / kHour, game.enemy_no, static_cast<long long>(game.goald),
-                 game.cnt[1] + game.cnt[2] + game.cnt[3] + game.cnt[4] + game.cnt[5], game.itemsOwned(),
-                 static_cast<long long>(tally_.purchases()));
+    std::fprintf(
+        stderr,
+        "longplay: %.0f h, enemy %d, coins %lld, units %d, items %d, %lld purchases, resident %lld KiB, "
+        "peak %lld KiB\n",
+        session_.gameSeconds() / kHour, game.enemy_no, static_cast<long long>(game.goald),
+        game.cnt[1] + game.cnt[2] + game.cnt[3] + game.cnt[4] + game.cnt[5], game.itemsOwned(),
+        static_cast<long long>(tally_.purchases()), static_cast<long long>(currentMemoryKiB()),
+        static_cast<long long>(peakMemoryKiB()));
   }
   nextHour_ += framesOf(kHour);
 }

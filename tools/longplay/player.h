@@ -32,6 +32,8 @@ class Player {
   enum class Readiness { Busy, Ready };
 
   void playLong(int64_t endFrame);
+  // True until the game time of the options has passed (and, when asked, the restart was seen).
+  bool playingOn(int64_t endFrame) const;
   void playSaves(int64_t endFrame);
 
   // Looks after what needs a player's attention before anything else (system views, the help

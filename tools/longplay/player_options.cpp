@@ -37,6 +37,8 @@ PlayerOptions parsePlayerOptions(int argc, char** argv) {
       o.progress = true;
     } else if (name == "--hours") {
       o.hours = positive(name, value());
+    } else if (name == "--until-restart") {
+      o.untilRestartHours = positive(name, value());
     } else if (name == "--seed") {
       o.seed = static_cast<uint64_t>(wholeNumber(name, value()));
     } else if (name == "--clock") {

@@ -1,5 +1,7 @@
 // The command line of pelmira-longplay:
 //   --hours H              game time to play (default 24)
+//   --until-restart MAX    after those hours, play on until the closing picture's restart, at most
+//                          MAX hours in all
 //   --seed N               the player's own random choices (default 1)
 //   --clock EPOCH          the virtual wall clock's start (default 1780000000)
 //   --screen-height 480|568
@@ -24,6 +26,7 @@ enum class Profile { Long, Saves };
 
 struct PlayerOptions {
   double hours = 24.0;
+  std::optional<double> untilRestartHours;
   uint64_t seed = 1;
   double clock = 1780000000.0;
   int screenHeight = 568;
@@ -42,7 +45,8 @@ class UsageError : public std::runtime_error {
 };
 
 inline constexpr const char* kUsage =
-    "usage: pelmira-longplay [--hours H] [--seed N] [--clock EPOCH] [--screen-height 480|568] [--data-dir "
+    "usage: pelmira-longplay [--hours H] [--until-restart MAX] [--seed N] [--clock EPOCH] [--screen-height "
+    "480|568] [--data-dir "
     "DIR]\n"
     "                        [--relaunch-hours A B] [--buys-per-page N] [--profile long|saves] [--goals]\n"
     "                        [--progress]";
