@@ -72,6 +72,54 @@ void printTally(const PlayTally& t) {
               static_cast<long long>(t.backgrounds), static_cast<long long>(t.relaunches));
 }
 
+struct Figures {
+  double gameSeconds = 0.0;
+  double wallSeconds = 0.0;
+  double processorSeconds = 0.0;
+  int64_t peakKiB = 0;
+  double memoryGrowth = 0.0;  // the peak at the end over the peak at one hour, less 1 (0 before an hour)
+
+  double speed() const { return gameSeconds / processorSeconds; }
+};
+
+void printFigures(const Figures& f, const PlayTally& t) {
+  std::printf("time: %.2f h of game time in %.1f s wall (%.0fx), %.1f s processor (%.0fx)\n",
+              f.gameSeconds / 3600.0, f.wallSeconds, f.gameSeconds / f.wallSeconds, f.processorSeconds,
+              f.speed());
+  if (t.peakKiBAtHour > 0) {
+    std::printf(
+        "memory: peak %lld KiB at 1 h (resident %lld KiB), peak %lld KiB at the end (resident %lld KiB), "
+        "growth %+.1f%%\n",
+        static_cast<long long>(t.peakKiBAtHour), static_cast<long long>(t.residentKiBAtHour),
+        static_cast<long long>(f.peakKiB), static_cast<long long>(currentMemoryKiB()),
+        100.0 * f.memoryGrowth);
+  } else {
+    std::printf("memory: peak %lld KiB at the end (resident %lld KiB), within the first hour\n",
+                static_cast<long long>(f.peakKiB), static_cast<long long>(currentMemoryKiB()));
+  }
+  std::printf("faults: %lld\n", static_cast<long long>(t.failureCount));
+  for (const std::string& line : t.failures) std::printf("  %s\n", line.c_str());
+  if (t.failureCount > static_cast<int64_t>(t.failures.size())) std::printf("  ...\n");
+}
+
+// True when every goal is met; names each one missed.
+bool meetsGoals(const Figures& f, const PlayTally& t) {
+  bool met = true;
+  if (f.speed() < kSpeedGoal) {
+    std::printf("goal missed: %.0fx faster than real time on one core, not %.0fx\n", f.speed(), kSpeedGoal);
+    met = false;
+  }
+  if (f.memoryGrowth > kMemoryGrowthGoal) {
+    std::printf("goal missed: the peak memory grew %.1f%% after the first hour\n", 100.0 * f.memoryGrowth);
+    met = false;
+  }
+  if (t.restarts == 0) {
+    std::printf("goal missed: the closing picture and the restart were not reached\n");
+    met = false;
+  }
+  return met;
+}
+
 int run(const PlayerOptions& options) {
   std::optional<TemporaryFolder> temporary;
   if (!options.dataDir) temporary.emplace();
@@ -81,38 +129,20 @@ int run(const PlayerOptions& options) {
   play::PlaySession session(dataDir, options.screenHeight, options.clock);
   Player player(session, options);
   player.play();
-  const double wallSeconds = wall.seconds();
-  const double cpuSeconds = processorSeconds();
   const PlayTally& t = player.tally();
+  Figures f;
+  f.wallSeconds = wall.seconds();
+  f.processorSeconds = processorSeconds();
+  f.gameSeconds = session.gameSeconds();
+  f.peakKiB = peakMemoryKiB();
+  if (t.peakKiBAtHour > 0)
+    f.memoryGrowth = static_cast<double>(f.peakKiB) / static_cast<double>(t.peakKiBAtHour) - 1.0;
 
   printState(play::snapshotGame());
   printTally(t);
-  const double game = session.gameSeconds();
-  const int64_t peak = peakMemoryKiB();
-  std::printf("time: %.2f h of game time in %.1f s wall (%.0fx), %.1f s processor (%.0fx)\n", game / 3600.0,
-              wallSeconds, game / wallSeconds, cpuSeconds, game / cpuSeconds);
-  const double growth =
-      t.peakKiBAtHour > 0 ? static_cast<double>(peak) / static_cast<double>(t.peakKiBAtHour) - 1.0 : 0.0;
-  std::printf(
-      "memory: peak %lld KiB at 1 h (resident %lld KiB), peak %lld KiB at the end (resident %lld KiB), "
-      "growth %+.1f%%\n",
-      static_cast<long long>(t.peakKiBAtHour), static_cast<long long>(t.residentKiBAtHour),
-      static_cast<long long>(peak), static_cast<long long>(currentMemoryKiB()), 100.0 * growth);
-  std::printf("faults: %lld\n", static_cast<long long>(t.failureCount));
-  for (const std::string& line : t.failures) std::printf("  %s\n", line.c_str());
-  if (t.failureCount > static_cast<int64_t>(t.failures.size())) std::printf("  ...\n");
-
-  bool ok = t.failureCount == 0;
-  if (options.goals) {
-    const double speed = game / cpuSeconds;
-    if (speed < kSpeedGoal)
-      std::printf("goal missed: %.0fx faster than real time on one core, not %.0fx\n", speed, kSpeedGoal);
-    if (growth > kMemoryGrowthGoal)
-      std::printf("goal missed: memory grew %.1f%% after the first hour\n", 100.0 * growth);
-    if (t.restarts == 0) std::printf("goal missed: the closing picture and the restart were not reached\n");
-    ok = ok && speed >= kSpeedGoal && growth <= kMemoryGrowthGoal && t.restarts > 0;
-  }
-  return ok ? 0 : 1;
+  printFigures(f, t);
+  const bool goalsMet = !options.goals || meetsGoals(f, t);
+  return t.failureCount == 0 && goalsMet ? 0 : 1;
 }
 
 }  // namespace
