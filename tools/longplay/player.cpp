@@ -322,11 +322,11 @@ void Player::noteHour() {
     std::fprintf(
         stderr,
         "longplay: %.0f h, enemy %d, coins %lld, units %d, items %d, %lld purchases, resident %lld KiB, "
-        "peak %lld KiB\n",
+        "peak %lld KiB, heap %lld KiB\n",
         session_.gameSeconds() / kHour, game.enemy_no, static_cast<long long>(game.goald),
         game.cnt[1] + game.cnt[2] + game.cnt[3] + game.cnt[4] + game.cnt[5], game.itemsOwned(),
         static_cast<long long>(tally_.purchases()), static_cast<long long>(currentMemoryKiB()),
-        static_cast<long long>(peakMemoryKiB()));
+        static_cast<long long>(peakMemoryKiB()), static_cast<long long>(heapInUseKiB()));
   }
   nextHour_ += framesOf(kHour);
 }

@@ -1,5 +1,6 @@
 #include "tools/longplay/run_figures.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -19,6 +20,11 @@ int64_t currentMemoryKiB() {
   int64_t resident = 0;
   if (!(statm >> size >> resident)) return 0;
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+int64_t heapInUseKiB() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<int64_t>((info.uordblks + info.hblkhd) / 1024);
 }
 
 double processorSeconds() {

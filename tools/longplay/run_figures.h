@@ -10,6 +10,9 @@ namespace pelmira::longplay {
 int64_t peakMemoryKiB();
 // The process's resident set now, in KiB.
 int64_t currentMemoryKiB();
+// Bytes the allocator has handed out and not had back, in KiB (growth here, not only in the resident
+// set, means memory that is still held).
+int64_t heapInUseKiB();
 // User and system processor time of the process so far, in seconds.
 double processorSeconds();
 
