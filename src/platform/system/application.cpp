@@ -91,7 +91,6 @@ void Application::reset() {
   alerts_.clear();
   idleTimerDisabled_ = false;
   runLoop_.clear();
-  dialogAdContent_ = true;
   gameCenter_.reset();
   friendRanking_.reset();
   offerWall_.reset();

@@ -57,13 +57,14 @@ class Application {
   // Presses the close button of the top presented view; false when there is none to close.
   bool dismissTopView();
   // Whether the dialog advertisement network has content for the agents that load from now on
-  // (default: it has). A test's way to a dialog that never loads.
+  // (default: it has; kept across processes like the backends). A test's way to a dialog that never
+  // loads.
   void setDialogAdContentAvailable(bool available) { dialogAdContent_ = available; }
   bool dialogAdContentAvailable() const { return dialogAdContent_; }
   // Forgets everything a killed process loses: delegate, key window, alerts, idle timer, the run
   // loop's timers, the Game Center handler and scores, the ranking set-up, the offer wall and
-  // interstitial registration; the dialog advertisement content is available again.
-  // Kept, as the system keeps them: the backends (with pending reminders), the badge, the screen.
+  // interstitial registration. Kept, as the system keeps them: the backends (with pending
+  // reminders), the badge, the screen, the dialog advertisement network.
   void reset();
 
   // ---- Game side ----
