@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/unit_kinds.h"
 #include "platform/engine/color.h"
 #include "platform/engine/geometry.h"
 #include "platform/system/alert_view.h"
@@ -48,8 +49,6 @@ class AppController final : public AlertViewDelegate,
                             public LeaderboardViewControllerDelegate,
                             public ServiceDelegate {
  public:
-  static constexpr int kKindCount = 6;  // unit kinds 0 (the hero) .. 5
-
   static AppController& shared();
   // Destroys the shared instance; the next shared() makes a fresh one with every field 0 / no object.
   static void resetShared();
