@@ -197,7 +197,8 @@ class AppController final : public AlertViewDelegate,
   // One tick of the dialog advertisement wait (the 1 s system timer of the launch counter).
   void endSplashScreenWhenNeeded(RepeatingTimer& timer);
 
-  // The placements, for inspection (null before the launch; the top grid also on the 480 screen).
+  // The placements, for inspection: null before the launch, and the top grid's views stay null on
+  // the 480 screen, which has no top grid.
   const std::shared_ptr<AdBannerView>& veskView() const { return veskView_; }
   void setVeskView(std::shared_ptr<AdBannerView> view);
   const std::shared_ptr<AdBannerView>& veskView2() const { return veskView2_; }
