@@ -4,6 +4,7 @@
 #include "app/app_controller.h"
 #include "battle/battle_layout.h"
 #include "battle/battle_state.h"
+#include "battle/stock_refill.h"
 #include "platform/engine/actions.h"
 #include "platform/engine/color.h"
 #include "platform/engine/sprite.h"
@@ -24,7 +25,7 @@ void Acceleration::kskStart() {
   AppController& app = AppController::shared();
   app.setFerver_cnt(app.ferver_cnt() - 1);
   // Spending from a full stock starts the period toward the next one now.
-  if (app.ferver_cnt() == kStockIconCount - 1) app.setFerver_date(Clock::shared().wallClock());
+  if (app.ferver_cnt() == kFullStock - 1) app.setFerver_date(Clock::shared().wallClock());
   for (Sprite* icon : sp_ferver) icon->setVisible(false);
   startAcceleration();
 }
