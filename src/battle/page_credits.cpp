@@ -14,8 +14,8 @@ namespace {
 constexpr int kCreditCount = static_cast<int>(std::size(settings::kCredits));
 constexpr int kNameFontSize = 18;
 constexpr int kAddressFontSize = 10;
-// The name stands 4 points above the row's upper line.
-constexpr float kNameRaise = 4.0f;
+// The larger name stands 4 points below the row's upper line, so that it stays inside the row.
+constexpr float kNameDrop = 4.0f;
 
 }  // namespace
 
@@ -27,7 +27,7 @@ void Menus::fillCreditsRow(int i) {
   }
   const float y = layout::rowY(i);
   lbl_syouhinmei[r]->setString(settings::kCredits[r].name);
-  centre(lbl_syouhinmei[r], y + layout::kRowTextOffset + kNameRaise, kNameFontSize);
+  centre(lbl_syouhinmei[r], y + layout::kRowTextOffset - kNameDrop, kNameFontSize);
   lbl_sec[r]->setString(settings::kCredits[r].url);
   centre(lbl_sec[r], y - layout::kRowTextOffset, kAddressFontSize);
   lbl_nedan[r]->setVisible(false);
