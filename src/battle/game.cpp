@@ -26,8 +26,8 @@ Game::Game()
     : header(*this),
       menus(*this, header, damage_model, items, acceleration),
       formation(*this),
-      chest(*this),
-      acceleration(*this),
+      chest(*this, battle, acceleration, hits, header, damage_model),
+      acceleration(*this, battle, menus, hits),
       hits(*this, battle, damage_model, header, menus, [this] { enemyTaosu(); }),
       purchases(damage_model, items, header, menus, formation, chest, hits,
                 [this](int tier) { startSupportTimer(tier); }) {}
@@ -55,7 +55,7 @@ bool Game::init() {
   setEnemy();
   formation.setKorvel();
   chest.createChest();
-  startChestTimer();
+  chest.startDraws();
   for (int s = 0; s < Formation::kSlotCount; ++s) formation.setKorvelTex(s);
   hits.createDamageLabels();
   hits.createLifeBar();
