@@ -80,9 +80,9 @@ inline constexpr bool isItemIndex(int n) {
   return n >= 0 && n < kItemCount;
 }
 
-// The saved key of item n: "key_item_tap_1" for n = 1.
+// The saved key of item n: "key_item_tap_1" for n = 1. Throws std::out_of_range outside 0..23.
 inline std::string itemKey(int n) {
-  const ItemPlace& p = item_place[static_cast<std::size_t>(n)];
+  const ItemPlace& p = item_place.at(static_cast<std::size_t>(n));
   return itemKey(kItemLineNames[static_cast<std::size_t>(p.line)], p.tier);
 }
 

@@ -25,8 +25,8 @@ template <typename ItemsT>
 auto& flagIn(ItemsT& items, int n) {
   if (!isItemIndex(n)) throw std::out_of_range("Items: shop index must be 0..23");
   const ItemPlace& place = item_place[static_cast<std::size_t>(n)];
-  return (items.*
-          kItemLines[static_cast<std::size_t>(place.line)].flags)[static_cast<std::size_t>(place.tier - 1)];
+  auto& flags = items.*kItemLines[static_cast<std::size_t>(place.line)].flags;
+  return flags[static_cast<std::size_t>(place.tier - 1)];
 }
 
 }  // namespace
@@ -53,15 +53,17 @@ DamageItemFlags Items::damageItemFlags() const {
 
 float Items::chestInterval() const {
   float seconds = kChestInterval;
-  for (int t = 1; t <= 3; ++t)
+  for (int t = 1; t <= 3; ++t) {
     seconds = cutChestInterval(seconds, t, item_bonus[static_cast<std::size_t>(t - 1)]);
+  }
   return seconds;
 }
 
 int32_t Items::stockMinutes() const {
   int32_t minutes = kStockMinutes;
-  for (int t = 1; t <= 3; ++t)
+  for (int t = 1; t <= 3; ++t) {
     minutes = cutStockMinutes(minutes, t, item_ksk[static_cast<std::size_t>(t - 1)]);
+  }
   return minutes;
 }
 

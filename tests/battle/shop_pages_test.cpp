@@ -35,7 +35,8 @@ std::string visitEveryPage() {
   s += tab(2) + "dump nodes\n" + rightArrow() + rightArrow() + rightArrow() + "dump nodes\n" + back();
   s += tab(5) + "dump nodes\n";
   s += row(4) + "dump nodes\n" + back();
-  s += row(5) + "dump nodes\n" + back() + "dump nodes\n";
+  // The acceleration-time page's timer writes its first row in the next frame.
+  s += row(5) + "wait 0.05\ndump nodes\n" + back() + "dump nodes\n";
   return s;
 }
 
@@ -134,8 +135,8 @@ std::vector<Shown> expectations() {
       {kCredits, "lbl_syouhinmei[5]", nullptr, 120, 122, kLeft, 10, false},
       {kCredits, "lbl_sec[5]", nullptr, 120, 98, kLeft, 10, false},
       // Acceleration-time page.
-      {kKskTime, "lbl_syouhinmei[0]", nullptr, 160, 422, kMiddle, 14, true},
-      {kKskTime, "lbl_sec[0]", nullptr, 160, 398, kMiddle, 14, true},
+      {kKskTime, "lbl_syouhinmei[0]", "加速力量数:0", 160, 422, kMiddle, 14, true},
+      {kKskTime, "lbl_sec[0]", "离下次加速力量剩余:30分", 160, 398, kMiddle, 14, true},
       {kKskTime, "menu2_bg[0]", nullptr, 160, 410, kMiddle, 0, true},
       {kKskTime, "lbl_syouhinmei[1]", "加速力量最大持有数为5个", 160, 362, kMiddle, 10, true},
       {kKskTime, "lbl_sec[1]", "离下次加速力量到最大剩余30分钟", 160, 338, kMiddle, 10, true},
