@@ -98,7 +98,8 @@ TEST(ShopPurchases, ItemsChangeTheirWorkingValueAndStaySoldOut) {
     HeadlessRunner runner;
     std::string script = std::string(kLaunch) + tapAt(300, 300) + setCoins(999999999999) + kRelaunch;
     for (int n : c.bought) script += buyItem(n) + "dump nodes\n" + back();
-    script += "dump game\ndump store\n" + std::string(kRelaunch);
+    // A third launch would show the dialog advertisement over the screen; count this one as a first.
+    script += "dump game\ndump store\nset int key_play_cnt 0\n" + std::string(kRelaunch);
     for (int n : c.bought) script += buyItem(n) + "dump nodes\n" + back();
     const HeadlessRun run = runOk(runner, script);
     const std::size_t k = c.bought.size();
