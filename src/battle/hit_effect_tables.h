@@ -225,7 +225,8 @@ struct WeaponStep {
 
 struct WeaponAnimation {
   std::span<const WeaponStep> steps;
-  bool spellCircle;  // additive blending and the chant sound at the call
+  bool spellCircle;           // additive blending and the chant sound at the call
+  const char* circlePicture;  // the picture of the circle's cells, for a spell circle
 };
 
 inline constexpr float kSpellCircleFrame = 0.1f;
@@ -274,12 +275,12 @@ inline constexpr std::array<WeaponStep, 5> kSpellCircle = {{
 
 // Indexed by slot kind - 1.
 inline constexpr std::array<WeaponAnimation, 6> kWeaponAnimations = {{
-    {weapon_steps::kSwordSwing, false},
-    {weapon_steps::kSwordSwing, false},
-    {weapon_steps::kSpellCircle, true},
-    {weapon_steps::kDoubleSlash, false},
-    {weapon_steps::kSpellCircle, true},
-    {weapon_steps::kSpellCircle, true},
+    {weapon_steps::kSwordSwing, false, nullptr},
+    {weapon_steps::kSwordSwing, false, nullptr},
+    {weapon_steps::kSpellCircle, true, "eisyou.png"},
+    {weapon_steps::kDoubleSlash, false, nullptr},
+    {weapon_steps::kSpellCircle, true, "eisyou2.png"},
+    {weapon_steps::kSpellCircle, true, "eisyou3.png"},
 }};
 
 }  // namespace pelmira
