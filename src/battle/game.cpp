@@ -25,7 +25,7 @@ std::shared_ptr<Game> Game::create() {
 Game::Game()
     : header(*this),
       menus(*this, header),
-      formation(*this),
+      formation(*this, battle, hits),
       chest(*this),
       acceleration(*this),
       hits(*this, battle, damage_model, header, menus, [this] { enemyTaosu(); }) {}
