@@ -155,11 +155,16 @@ void Node::visit(DrawList& list, const AffineTransform& parentToWorld, float par
   contentToWorld.tx = anchorToWorld.a * dx + anchorToWorld.c * dy + anchorToWorld.tx;
   contentToWorld.ty = anchorToWorld.b * dx + anchorToWorld.d * dy + anchorToWorld.ty;
   const float opacity = parentOpacity * (static_cast<float>(opacity_) / 255.0f);
+  // Hidden children are skipped here rather than inside their own visit: most of a screen's
+  // nodes are hidden at any time.
   auto child = children_.begin();
-  for (; child != children_.end() && (*child)->zOrder_ < 0; ++child)
-    (*child)->visit(list, contentToWorld, opacity);
+  for (; child != children_.end() && (*child)->zOrder_ < 0; ++child) {
+    if ((*child)->visible_) (*child)->visit(list, contentToWorld, opacity);
+  }
   draw(list, anchorToWorld, static_cast<std::uint8_t>(opacity * 255.0f + 0.5f));
-  for (; child != children_.end(); ++child) (*child)->visit(list, contentToWorld, opacity);
+  for (; child != children_.end(); ++child) {
+    if ((*child)->visible_) (*child)->visit(list, contentToWorld, opacity);
+  }
 }
 
 void Node::draw(DrawList&, const AffineTransform&, std::uint8_t) const {}

@@ -123,6 +123,22 @@ TEST_F(DirectorTest, OldScenesChainsRunThroughTheFadeAndEndWithIt) {
   EXPECT_EQ(ticks, atTheEnd);
 }
 
+TEST_F(DirectorTest, ARendererThatWantsNoDrawListGetsAnEmptyOneWhileActionsRun) {
+  Node* moving = scene_->addChild(Sprite::create("dot_white.png"));
+  moving->runAction(MoveBy::create(1.0, {60, 0}));
+  step();
+  EXPECT_EQ(director().lastDrawList().commands.size(), 1u);
+  director().setRenderer(std::make_unique<NullRenderer>(NullRenderer::kSkipDrawLists));
+  step(29);
+  EXPECT_TRUE(director().lastDrawList().commands.empty());
+  EXPECT_FLOAT_EQ(moving->position().x, 30.0f);
+  // A list asked for explicitly (a screenshot) is still built in full.
+  DrawList asked;
+  director().buildDrawList(asked);
+  ASSERT_EQ(asked.commands.size(), 1u);
+  EXPECT_EQ(asked.commands[0].node, moving);
+}
+
 TEST_F(DirectorTest, NoTouchIsDeliveredDuringATransition) {
   auto first = std::make_shared<RecordingLayer>(log_, "old");
   first->setTouchEnabled(true);
