@@ -2,7 +2,11 @@
 // its kind, and the point where each of its hits shows. Every step is handed the slot text and
 // first stops what the unit sprite was running; each duration takes the speed of the moment the
 // step is built.
-#include "app/app_controller.h"
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+
 #include "battle/battle_state.h"
 #include "battle/formation.h"
 #include "battle/formation_tables.h"
