@@ -59,7 +59,13 @@ void Formation::setKorvel() {
 void Formation::setKorvelTex(int s) {
   const auto i = static_cast<std::size_t>(s);
   const int slotKind = korvel_kbn[i];
-  if (slotKind < 1 || slotKind > 6) return;
+  if (slotKind >= 1 && slotKind <= 6) createSlotSprites(s);
+  setAnm(makeSlotText(s));
+}
+
+void Formation::createSlotSprites(int s) {
+  const auto i = static_cast<std::size_t>(s);
+  const int slotKind = korvel_kbn[i];
   AppController& app = AppController::shared();
   const SlotLook& look = kSlotLook[static_cast<std::size_t>(slotKind - 1)];
   const Point base = layout::slotBasePoint(s);

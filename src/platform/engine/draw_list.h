@@ -45,7 +45,8 @@ struct DrawCommand {
   std::array<Point, 4> corners{};
 
   // Sprite: the texture and the rectangle of it to show (points from the picture's top left,
-  // y down). With flipX the rectangle is mirrored horizontally inside the same box.
+  // y down). Sprite and Label: with flipX the picture or text is mirrored horizontally inside the
+  // same box.
   const Texture* texture = nullptr;
   Rect textureRect;
   bool flipX = false;
