@@ -12,11 +12,13 @@
 namespace pelmira::play {
 namespace {
 
-void collect(const Node& node, std::map<std::string, const Node*>& out) {
+// The first node named `name` below `node`, depth first in child order.
+const Node* findBelow(const Node& node, const std::string& name) {
   for (const auto& child : node.children()) {
-    if (!child->name().empty()) out.emplace(child->name(), child.get());
-    collect(*child, out);
+    if (child->name() == name) return child.get();
+    if (const Node* found = findBelow(*child, name)) return found;
   }
+  return nullptr;
 }
 
 }  // namespace
@@ -44,12 +46,12 @@ bool ScreenProbe::current() const {
 
 const Node* ScreenProbe::find(const std::string& name) const {
   if (!current()) return nullptr;
-  if (!gathered_) {
-    if (const std::shared_ptr<const Node> scene = scene_.lock()) collect(*scene, nodes_);
-    gathered_ = true;
-  }
-  const auto found = nodes_.find(name);
-  return found != nodes_.end() ? found->second : nullptr;
+  const auto known = found_.find(name);
+  if (known != found_.end()) return known->second;
+  const std::shared_ptr<const Node> scene = scene_.lock();
+  const Node* node = findBelow(*scene, name);
+  found_.emplace(name, node);
+  return node;
 }
 
 bool ScreenProbe::shown(const std::string& name) const {

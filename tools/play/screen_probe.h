@@ -43,9 +43,8 @@ class ScreenProbe {
   std::weak_ptr<const Node> scene_;
   std::string screen_ = "none";
   bool inTransition_ = false;
-  // Every named node of the scene, gathered at the first look.
-  mutable std::map<std::string, const Node*> nodes_;
-  mutable bool gathered_ = false;
+  // The nodes looked up so far (null for a name no node has).
+  mutable std::map<std::string, const Node*> found_;
 };
 
 // The amount a label shows with its digits grouped (",###"); nothing when it shows no number.
