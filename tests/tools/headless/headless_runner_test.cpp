@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/render/rgba_image.h"
 #include "support/headless_run.h"
@@ -269,15 +270,50 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"launch\nevent sleep\n", 2, "unknown event"}, BadLine{"clock 5\n", 1, "signed"},
         BadLine{"launch\nanswer 0\n", 2, "no alert"}, BadLine{"launch\ndismiss\n", 2, "no presented"},
         BadLine{"launch\ntap 1\n", 2, "tap X Y"}, BadLine{"dump everything\n", 1, "unknown dump"},
-        BadLine{"launch\nscreenshot /nonexistent-pelmira-folder/shot.png\n", 2, "cannot write"}));
+        BadLine{"launch\nscreenshot /nonexistent-pelmira-folder/shot.png\n", 2, "cannot write"},
+        // Wall clocks the calendar and the store cannot keep, alone or added up.
+        BadLine{"clock +1e17\n", 1, "outside the dates"},
+        BadLine{"launch\nclock -1e17\n", 2, "outside the dates"},
+        BadLine{"launch\nclock +1e308\nclock +1e308\n", 2, "outside the dates"},
+        BadLine{"launch\nclock +3e16\nclock +3e16\n", 3, "outside the dates"}));
 
-TEST(HeadlessRunner, RefusesBadOptions) {
+struct BadOption {
+  std::vector<std::string> args;
+  const char* message;
+};
+
+void PrintTo(const BadOption& c, std::ostream* os) {
+  for (const std::string& arg : c.args) *os << arg << ' ';
+}
+
+class HeadlessRunnerBadOption : public ::testing::TestWithParam<BadOption> {};
+
+TEST_P(HeadlessRunnerBadOption, StopsBeforeTheGameWithStatus2) {
   HeadlessRunner runner;
   HeadlessOptions options;
-  options.extraArgs = {"--screen-height", "500"};
-  const HeadlessRun run = runner.run("", options);
+  options.extraArgs = GetParam().args;
+  const HeadlessRun run = runner.run("launch\ndump game\n", options);
   EXPECT_EQ(run.exitCode, 2);
-  EXPECT_NE(run.err.find("480 or 568"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
+  EXPECT_EQ(run.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, HeadlessRunnerBadOption,
+                         ::testing::Values(BadOption{{"--screen-height", "500"}, "480 or 568"},
+                                           BadOption{{"--clock", "1e17"}, "outside the dates"},
+                                           // The first date below -2^55.
+                                           BadOption{{"--clock", "-36028797018963976"}, "outside the dates"},
+                                           BadOption{{"--clock", "soon"}, "seconds since the epoch"}));
+
+// The calendar's last and first convertible dates still make a whole first launch and a save.
+TEST(HeadlessRunner, RunsTheGameAtTheEdgesOfTheCalendar) {
+  for (const double edge : {0x1p55, -0x1p55}) {
+    HeadlessRunner runner;
+    const HeadlessRun run =
+        runner.run("launch\nwait 2.5\ntap 50 280\nwait 1\nevent background\ndump game\n", at(edge));
+    ASSERT_EQ(run.exitCode, 0) << edge << ": " << run.err;
+    EXPECT_EQ(run.dump(0)["scene"].asString(), "game") << edge;
+  }
 }
 
 }  // namespace
