@@ -1,6 +1,7 @@
 // The headless runner end to end: its options, commands and dumps, and the application shell as
 // it shows through them (first launch, migration, splash, hand-over to the battle scene).
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <ostream>
 
@@ -206,6 +207,35 @@ TEST(HeadlessRunner, AStoreBelowVersion11StartsMuted) {
     if (call["op"].asString() == "music_volume") mutedMusic = call["value"].asDouble() == 0;
   }
   EXPECT_TRUE(mutedMusic);
+}
+
+// One saved row that does not fit its type (here a coin count beyond 32 bits, written by hand)
+// costs that row only: the next launch keeps the rest of the progress instead of starting over.
+TEST(HeadlessRunner, ARowThatDoesNotFitLeavesTheRestOfTheProgress) {
+  HeadlessRunner runner;
+  ASSERT_EQ(runner.run("launch\nwait 2.5\n", at(kClock)).exitCode, 0);
+  const auto store = runner.dataDir() / "defaults.sqlite3";
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(store.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db,
+                         "UPDATE defaults SET value = 5 WHERE key = 'key_enemy_no';"
+                         "UPDATE defaults SET value = 777 WHERE key = 'key_goald_1';"
+                         "UPDATE defaults SET value = 1000000000000 WHERE key = 'key_goald_2';",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+
+  const HeadlessRun run = runner.run("launch\nwait 2.5\ndump game\n", at(kClock + 60));
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.dump(0)["enemy_no"].asInt(), 5);
+  EXPECT_EQ(run.dump(0)["goald"].asInt(), 777);
+  EXPECT_FALSE(run.dump(0)["setumei_flg"].asBool()) << "the first-launch values were written again";
+  EXPECT_NE(run.err.find("\"key_goald_2\""), std::string::npos) << run.err;
+  bool copied = false;
+  for (const auto& entry : std::filesystem::directory_iterator(runner.dataDir())) {
+    copied |= entry.path().filename().string().rfind("defaults.sqlite3.bad-rows-", 0) == 0;
+  }
+  EXPECT_TRUE(copied);
 }
 
 TEST(HeadlessRunner, DumpCallsListsTheLaunchSoundsOnceInOrder) {
