@@ -257,7 +257,8 @@ TEST(HeadlessRunner, DumpCallsListsTheLaunchSoundsOnceInOrder) {
 TEST(HeadlessRunner, ScreenshotWritesWhatTheWindowShows) {
   HeadlessRunner runner;
   const std::filesystem::path shot = runner.scratchFile("shot.png");
-  const std::string script = "launch\nwait 1.5\nscreenshot " + shot.string() + "\n";
+  // The splash's 60 frames and the frame that starts the fade, then half of the fade's 60.
+  const std::string script = "launch\nwait 1.0166667\nwait 0.5\nscreenshot " + shot.string() + "\n";
   const HeadlessRun run = runner.run(script, at(kClock, 480));
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const RgbaImage image = RgbaImage::loadPng(shot.string());
