@@ -20,6 +20,7 @@ void Label::draw(DrawList& list, const AffineTransform& anchorToWorld, std::uint
   command.color = color();
   command.opacity = opacity;
   command.blend = blend();
+  command.flipX = isFlipX();
   command.text = text_;
   command.fontName = fontName_;
   command.fontSize = fontSize_;

@@ -84,6 +84,7 @@ void DrawListPainter::drawLabel(const DrawCommand& command) {
   const auto scale = static_cast<float>(scale_);
   snapUprightToPixels(quad.corners, image.size.width * scale, image.size.height * scale);
   quad.picture = image.picture;
+  if (command.flipX) std::swap(quad.u0, quad.u1);
   quad.color = {255, 255, 255, command.opacity};
   quad.blend = command.blend;
   target_.draw(quad);
