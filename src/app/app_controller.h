@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 
+#include "app/unit_kinds.h"
 #include "platform/engine/color.h"
 #include "platform/engine/geometry.h"
 
@@ -34,8 +35,6 @@ class Window;
 
 class AppController {
  public:
-  static constexpr int kKindCount = 6;  // unit kinds 0 (the hero) .. 5
-
   static AppController& shared();
   // Destroys the shared instance; the next shared() makes a fresh one with every field 0 / no object.
   static void resetShared();

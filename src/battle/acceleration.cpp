@@ -1,10 +1,14 @@
-// Acceleration: a start from the stock and the acceleration-time page's reset.
-#include "battle/game.h"
+// Acceleration: a start from the stock, its end, and the acceleration-time page's text and reset.
+#include "battle/acceleration.h"
 
 namespace pelmira {
 
-void Game::kskStart() {}
+void Acceleration::kskStart() {}
 
-void Game::kskTimeReset() {}
+void Acceleration::kskEnd() {}
+
+void Acceleration::kskTimeReset() {}
+
+void Acceleration::showKskTime() {}
 
 }  // namespace pelmira

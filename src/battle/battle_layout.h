@@ -1,6 +1,7 @@
-// Fixed places, sizes and colours of the battle screen, in points of the 320 x 480 layout area
-// measured from the bottom left. Shared by the node creation and by the hit boxes of the touch
-// handler, which follow the same places.
+// Fixed places, sizes and colours of the battle screen's nodes, in points of the 320 x 480 layout
+// area measured from the bottom left, for the node creation. The touch handler's hit boxes
+// (touch_boxes.h) do not read them: they keep their own numbers, and only the header buttons' and
+// the item arrows' boxes follow a node's position.
 #pragma once
 
 #include <cstdint>

@@ -40,15 +40,15 @@ constexpr double kPoseFrame = 0.2;
 
 // At 0: the stop signal, and the flashes at 6.0 and 7.4.
 void Game::enemyTaosu() {
-  syouri_flg = true;
-  bg->stopAllActions();  // no refill and no periodic save until the next screen
-  taosu_bg->stopAllActions();
-  taosu_bg->setVisible(false);
-  taosu_bg->setColor(kWhite);
-  life_bar[0]->setVisible(false);
-  life_bar[1]->setVisible(false);
-  speed = 1.0f;
-  taosu_bg->runAction(
+  battle.syouri_flg = true;
+  battle.bg->stopAllActions();  // no refill and no periodic save until the next screen
+  battle.taosu_bg->stopAllActions();
+  battle.taosu_bg->setVisible(false);
+  battle.taosu_bg->setColor(kWhite);
+  hits.life_bar[0]->setVisible(false);
+  hits.life_bar[1]->setVisible(false);
+  battle.speed = 1.0f;
+  battle.taosu_bg->runAction(
       Sequence::create({DelayTime::create(kFlashesAfter), Show::create(), FadeIn::create(kFlashFade),
                         FadeOut::create(kFlashFade), DelayTime::create(kBetweenFlashes),
                         FadeIn::create(kFlashFade), FadeOut::create(kFlashFade), Hide::create(),
@@ -57,36 +57,36 @@ void Game::enemyTaosu() {
 
 // At 8.8: the enemy shakes and fades out from 9.0 to 14.0.
 void Game::delEnemy() {
-  taosu_bg->stopAllActions();
+  battle.taosu_bg->stopAllActions();
   auto then =
       Sequence::create({DelayTime::create(kFadeOutAfter), FadeOut::create(kFadeOut),
                         DelayTime::create(kPosesAfterFade), CallFunc::create([this] { showSyouri(); })});
-  if (!enemy) {
+  if (!battle.enemy) {
     // A screen without an enemy still keeps the sequence's timing.
-    bg->runAction(then);
+    battle.bg->runAction(then);
     return;
   }
-  enemy->runAction(RepeatForever::create(Sequence::create(
+  battle.enemy->runAction(RepeatForever::create(Sequence::create(
       {MoveBy::create(kShakeStep, {-kShake, 0.0f}), MoveBy::create(kShakeStep, {kShake, 0.0f})})));
-  enemy->runAction(then);
+  battle.enemy->runAction(then);
 }
 
 // At 16.0: every occupied slot poses, the victory music plays.
 void Game::showSyouri() {
-  if (enemy) enemy->stopAllActions();
-  for (int s = 0; s < kSlotCount; ++s) {
+  if (battle.enemy) battle.enemy->stopAllActions();
+  for (int s = 0; s < Formation::kSlotCount; ++s) {
     const auto i = static_cast<std::size_t>(s);
-    const int kind = korvel_kbn[i];
-    if (kind < 1 || kind > 6 || !korvel[i]) continue;
-    korvel[i]->stopAllActions();
+    const int kind = formation.korvel_kbn[i];
+    if (kind < 1 || kind > 6 || !formation.korvel[i]) continue;
+    formation.korvel[i]->stopAllActions();
     const std::string sheet = "korvel" + std::to_string(kind) + "_3.png";
-    korvel[i]->runAction(
+    formation.korvel[i]->runAction(
         RepeatForever::create(Animate::create(Animation::fromCells(sheet, kPoseCells, kPoseFrame))));
   }
   SoundEngine& music = SoundEngine::shared();
   music.stopBackgroundMusic();
   music.playBackgroundMusic("syouri.mp3", true);
-  bg->runAction(
+  battle.bg->runAction(
       Sequence::create({DelayTime::create(kNextEnemyAfterPoses), CallFunc::create([this] { nextEnemy(); })}));
 }
 
@@ -100,7 +100,7 @@ void Game::nextEnemy() {
   if (next < kFirstEnemy) next = kFirstEnemy;
   if (next > kLastEnemy) {
     app.setEnemy_no(kLastEnemy);
-    korekara->setVisible(true);
+    battle.korekara->setVisible(true);
     app.setEnemy_hp(*enemyHp(kLastEnemy));
     app.dataSave();
     return;

@@ -4,8 +4,8 @@
 
 #include "app/app_controller.h"
 #include "battle/battle_layout.h"
+#include "battle/formation.h"
 #include "battle/formation_tables.h"
-#include "battle/game.h"
 #include "battle/screen_metrics.h"
 #include "platform/engine/sprite.h"
 #include "platform/system/random.h"
@@ -40,7 +40,7 @@ constexpr std::array<SlotLook, 6> kSlotLook = {{
 
 }  // namespace
 
-void Game::setKorvel() {
+void Formation::setKorvel() {
   const AppController& app = AppController::shared();
   korvel_kbn[static_cast<std::size_t>(placement_order[0])] = 1;
   korvel_wait[static_cast<std::size_t>(placement_order[0])] = idle_time[0] * Random::uniform();
@@ -56,7 +56,7 @@ void Game::setKorvel() {
   korvel_cnt = n;
 }
 
-void Game::setKorvelTex(int s) {
+void Formation::setKorvelTex(int s) {
   const auto i = static_cast<std::size_t>(s);
   const int slotKind = korvel_kbn[i];
   if (slotKind < 1 || slotKind > 6) return;
@@ -66,11 +66,11 @@ void Game::setKorvelTex(int s) {
   const std::string attackSheet = "korvel" + std::to_string(slotKind) + "_4.png";
 
   auto makeUnit = [&] {
-    korvel[i] = app.setSp(nullptr, attackSheet, layout::slotUnitPoint(s), kUnitCell, 10, this,
+    korvel[i] = app.setSp(nullptr, attackSheet, layout::slotUnitPoint(s), kUnitCell, 10, &layer_,
                           fieldName("korvel", s));
   };
   auto makeWeapon = [&] {
-    buki[i] = app.setSp(nullptr, look.weapon, base, look.weaponCell, 10, this, fieldName("buki", s));
+    buki[i] = app.setSp(nullptr, look.weapon, base, look.weaponCell, 10, &layer_, fieldName("buki", s));
     if (look.spellCircle) buki[i]->setBlend(BlendMode::Additive);
   };
   // Swords are made before their unit so that they lie under it; spell circles after it.
@@ -81,7 +81,8 @@ void Game::setKorvelTex(int s) {
     makeWeapon();
     makeUnit();
   }
-  effect[i] = app.setSp(nullptr, look.effect, base, kSmallCell, look.effectZ, this, fieldName("effect", s));
+  effect[i] =
+      app.setSp(nullptr, look.effect, base, kSmallCell, look.effectZ, &layer_, fieldName("effect", s));
   effect[i]->setScale(look.effectScale);
   buki[i]->setVisible(false);
   effect[i]->setVisible(false);

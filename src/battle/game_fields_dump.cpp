@@ -15,20 +15,20 @@ Json list(const std::array<T, N>& values) {
 }  // namespace
 
 void Game::appendFields(Json& out) const {
-  out.set("enemy_max_hp", enemy_max_hp);
-  out.set("korvel_kbn", list(korvel_kbn));
-  out.set("korvel_wait", list(korvel_wait));
-  out.set("speed", speed);
-  out.set("damage_no", damage_no);
-  out.set("page_no", page_no);
-  out.set("korvel_cnt", korvel_cnt);
-  out.set("syouri_flg", syouri_flg);
-  out.set("tap_anm_cnt", tap_anm_cnt);
-  out.set("bonus_kbn", bonus_kbn);
-  Json items = Json::object();
-  for (const ItemLine& line : kItemLines) items.set(line.name, list(this->*line.flags));
-  out.set("items", std::move(items));
-  out.set("bonus_time", bonus_time);
+  out.set("enemy_max_hp", battle.enemy_max_hp);
+  out.set("korvel_kbn", list(formation.korvel_kbn));
+  out.set("korvel_wait", list(formation.korvel_wait));
+  out.set("speed", battle.speed);
+  out.set("damage_no", hits.damage_no);
+  out.set("page_no", menus.page_no);
+  out.set("korvel_cnt", formation.korvel_cnt);
+  out.set("syouri_flg", battle.syouri_flg);
+  out.set("tap_anm_cnt", hits.tap_anm_cnt);
+  out.set("bonus_kbn", chest.bonus_kbn);
+  Json flags = Json::object();
+  for (const ItemLine& line : kItemLines) flags.set(line.name, list(items.*line.flags));
+  out.set("items", std::move(flags));
+  out.set("bonus_time", chest.bonus_time);
   out.set("unit_damage", list(damage_model.unitDamage()));
 }
 

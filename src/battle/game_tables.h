@@ -5,9 +5,9 @@
 #include <array>
 #include <cstdint>
 
-namespace pelmira {
+#include "app/unit_kinds.h"
 
-inline constexpr int kKindCount = 6;
+namespace pelmira {
 
 // Damage of one hit at level 1 without items; the source of the working table unit_damage.
 inline constexpr std::array<int32_t, kKindCount> base_damage = {20, 100, 600, 3500, 20000, 150000};

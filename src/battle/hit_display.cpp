@@ -7,7 +7,13 @@
 #include "app/app_controller.h"
 #include "battle/amount_math.h"
 #include "battle/battle_layout.h"
-#include "battle/game.h"
+#include "battle/battle_state.h"
+#include "battle/damage_model.h"
+#include "battle/header.h"
+#include "battle/hits.h"
+#include "battle/menus.h"
+#include "battle/page_numbers.h"
+#include "battle/roster.h"
 #include "platform/audio/sound_engine.h"
 #include "platform/engine/actions.h"
 #include "platform/engine/label.h"
@@ -19,8 +25,6 @@ namespace {
 
 constexpr double kBlueFrom = 0.51;
 constexpr double kYellowFrom = 0.21;
-
-constexpr const char* kHitSound = "se_bakuha2.mp3";
 
 // The effect each hit kind plays; kind 0's callers (tap, support attack, chest) play their own.
 constexpr std::array<const char*, 7> kHitKindSound = {
@@ -50,17 +54,17 @@ int32_t nextInRing(int32_t i, int count) {
 
 }  // namespace
 
-void Game::enemyClick(Point p) {
+void Hits::enemyClick(Point p) {
   Sprite* flash = tap_effect[static_cast<std::size_t>(tap_anm_cnt)];
-  if (enemy) enemy->stopAllActions();
+  if (battle_.enemy) battle_.enemy->stopAllActions();
   flash->stopAllActions();
   // The squash keeps its pace at any speed.
-  if (enemy) {
-    enemy->runAction(
+  if (battle_.enemy) {
+    battle_.enemy->runAction(
         Sequence::create({ScaleTo::create(kSquashStep, kSquashScale), ScaleTo::create(kSquashStep, 1.0f)}));
   }
-  const Animation animation =
-      Animation::fromCells("tap_effect.png", tapFlashCells(), kFlashFrame / static_cast<double>(speed));
+  const Animation animation = Animation::fromCells("tap_effect.png", tapFlashCells(),
+                                                   kFlashFrame / static_cast<double>(battle_.speed));
   const float u1 = Random::uniform();
   const float u2 = Random::uniform();
   // Single precision: the point less 48 first, then the product added.
@@ -70,11 +74,11 @@ void Game::enemyClick(Point p) {
   tap_anm_cnt = nextInRing(tap_anm_cnt, kTapEffectCount);
 }
 
-void Game::autoTap() {
-  if (syouri_flg || !enemy) return;
+void Hits::autoTap() {
+  if (battle_.syouri_flg || !battle_.enemy) return;
   SoundEngine::shared().playEffect(kHitSound);
-  const Point e = enemy->position();
-  const Size size = enemy->textureRect().size;
+  const Point e = battle_.enemy->position();
+  const Size size = battle_.enemy->textureRect().size;
   const float u1 = Random::uniform();
   const float u2 = Random::uniform();
   // A whole-point spot of the enemy's unscaled picture.
@@ -83,9 +87,9 @@ void Game::autoTap() {
   enemyClick({x, y});
 }
 
-void Game::drawDamage(int kind, Point pos) {
+void Hits::drawDamage(int kind, Point pos) {
   AppController& app = AppController::shared();
-  const int64_t amount = damage_model.hitAmount(kind, roster(), speed);
+  const int64_t amount = damage_model_.hitAmount(kind, currentRoster(), battle_.speed);
   if (const char* effectFile = kHitKindSound.at(static_cast<std::size_t>(kind))) {
     SoundEngine::shared().playEffect(effectFile);
   }
@@ -96,7 +100,7 @@ void Game::drawDamage(int kind, Point pos) {
   std::snprintf(text, sizeof text, "%lld", static_cast<long long>(amount));
   number->setString(text);
   number->setPosition(pos);
-  const double s = static_cast<double>(speed);
+  const double s = static_cast<double>(battle_.speed);
   number->runAction(Spawn::create(
       {Sequence::create({Show::create(), FadeIn::create(0.01 / s), MoveBy::create(0.7 / s, {0.0f, 32.0f}),
                          DelayTime::create(0.5 / s), Hide::create()}),
@@ -109,39 +113,40 @@ void Game::drawDamage(int kind, Point pos) {
   DamageModel::addHit(amount, goald, all_damage);
   app.setGoald(goald);
   app.setAll_damage(all_damage);
-  lbl_gold->setString(setKanma(app.goald()));
+  header_.lbl_gold->setString(header_.setKanma(app.goald()));
   setLifeBar();
   // Prices and covers of an open companions, levels or data page follow the coins.
-  if (page_no >= 1 && page_no <= 3) showMenu(true);
+  if (menus_.page_no >= page::kCompanions && menus_.page_no <= page::kData) menus_.showMenu(true);
 }
 
-void Game::setLifeBar() {
+void Hits::setLifeBar() {
   AppController& app = AppController::shared();
   if (app.enemy_hp() < 0) {
-    if (!syouri_flg) {
-      if (page_no != 0) {
-        menu_yajirusi[0]->setVisible(false);
-        menu_yajirusi[1]->setVisible(false);
+    if (!battle_.syouri_flg) {
+      if (menus_.page_no != page::kBattle) {
+        menus_.menu_yajirusi[0]->setVisible(false);
+        menus_.menu_yajirusi[1]->setVisible(false);
         app.showBanner(false);
         app.showBanner2(false);
-        page_no = 0;
-        showMenu(false);
+        menus_.page_no = page::kBattle;
+        menus_.showMenu(false);
       }
-      enemyTaosu();
+      defeat_();
     }
     app.setEnemy_hp(0);
   }
-  if (!enemy) return;  // no enemy to measure the bar against
+  if (!battle_.enemy) return;  // no enemy to measure the bar against
 
-  const Point e = enemy->position();
-  const float barY = e.y - enemy->textureRect().size.height / 2.0f - layout::kLifeBarGap;
+  const Point e = battle_.enemy->position();
+  const float barY = e.y - battle_.enemy->textureRect().size.height / 2.0f - layout::kLifeBarGap;
   life_bar[0]->setPosition({e.x, barY});
 
   // The quotient is rounded to single precision before it meets the colour limits. Full hit points
   // of 0 (an enemy number outside the table) leave the bar empty.
-  const float r = enemy_max_hp > 0
-                      ? toFloat(static_cast<double>(app.enemy_hp()) / static_cast<double>(enemy_max_hp))
-                      : 0.0f;
+  const float r =
+      battle_.enemy_max_hp > 0
+          ? toFloat(static_cast<double>(app.enemy_hp()) / static_cast<double>(battle_.enemy_max_hp))
+          : 0.0f;
   const float length = r * layout::kLifeBarLength;
   life_bar[1]->setScaleX(length);
   // The left edge stays at e.x - 25 while the right edge moves.
@@ -156,11 +161,7 @@ void Game::setLifeBar() {
   }
 }
 
-std::string Game::setKanma(int64_t v) const {
-  return fmt.format(v);
-}
-
-void Game::showComment(const std::string& t) {
+void Hits::showComment(const std::string& t) {
   const AppController& app = AppController::shared();
   const Point start{static_cast<float>(app.disp_w() / 2), layout::kCommentY};
   lbl_comment->stopAllActions();

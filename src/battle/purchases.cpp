@@ -1,12 +1,12 @@
 // Purchases on the menu pages: hiring a unit, raising a level, buying an item.
-#include "battle/game.h"
+#include "battle/purchases.h"
 
 namespace pelmira {
 
-void Game::hireKorvel(int /*k*/) {}
+void Purchases::hireKorvel(int /*k*/) {}
 
-void Game::levelUpKorvel(int /*k*/) {}
+void Purchases::levelUpKorvel(int /*k*/) {}
 
-void Game::buyItem(int /*page*/, int /*row*/) {}
+void Purchases::buyItem(int /*page*/, int /*row*/) {}
 
 }  // namespace pelmira

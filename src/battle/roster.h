@@ -16,4 +16,7 @@ struct Roster {
   std::array<int32_t, kKindCount> lv{1, 1, 1, 1, 1, 1};
 };
 
+// The counts and levels AppController holds now.
+Roster currentRoster();
+
 }  // namespace pelmira

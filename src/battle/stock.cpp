@@ -1,11 +1,13 @@
-// The acceleration stock: its refill over real time.
+// The acceleration stock: its icons and its refill over real time.
 #include <algorithm>
 #include <limits>
 
 #include "app/app_controller.h"
 #include "app/saved_keys.h"
+#include "battle/acceleration.h"
 #include "battle/amount_math.h"
-#include "battle/game.h"
+#include "battle/battle_layout.h"
+#include "battle/screen_metrics.h"
 #include "platform/engine/sprite.h"
 #include "platform/store/user_defaults.h"
 #include "platform/system/clock.h"
@@ -17,7 +19,18 @@ constexpr int64_t kFullStock = 5;
 
 }  // namespace
 
-void Game::setFerver() {
+void Acceleration::createStock() {
+  AppController& app = AppController::shared();
+  for (int i = 0; i < kStockIconCount; ++i) {
+    sp_ferver[static_cast<std::size_t>(i)] = app.setSp(
+        nullptr, "ferver.png", {layout::stockX(i), layout::kStockY}, 99, &layer_, fieldName("sp_ferver", i));
+  }
+  setFerver();
+  ksk = app.setSp(nullptr, "ksk.png", layout::kAccelerationIcon, 99, &layer_, "ksk");
+  ksk->setVisible(false);
+}
+
+void Acceleration::setFerver() {
   AppController& app = AppController::shared();
   const double now = Clock::shared().wallClock();
   // A missing date counts as a period that starts now.

@@ -15,7 +15,6 @@
 namespace pelmira {
 namespace {
 
-constexpr const char* kHitSound = "se_bakuha2.mp3";
 constexpr const char* kClickSound = "se_select.mp3";
 constexpr double kRestartFade = 3.0;
 
@@ -30,13 +29,13 @@ void Game::touchesBegan(const std::vector<Touch>& touches) {
   // The help picture: the touch only closes it (no sound).
   if (app.setumei_flg()) {
     app.setSetumei_flg(false);
-    showSetumei(app.setumei_flg());
-    if (page_no != page::kBattle) showMenu(true);
+    menus.showSetumei(app.setumei_flg());
+    if (menus.page_no != page::kBattle) menus.showMenu(true);
     return;
   }
   // After the killing hit only the closing picture takes a touch: the restart (no sound).
-  if (syouri_flg) {
-    if (korekara && korekara->isVisible()) {
+  if (battle.syouri_flg) {
+    if (battle.korekara && battle.korekara->isVisible()) {
       Director::shared().replaceScene(scene(), kRestartFade, kBlack);
       // The fade starts with the next frame; a touch of the same frame must not build another screen.
       setTouchEnabled(false);
@@ -47,24 +46,27 @@ void Game::touchesBegan(const std::vector<Touch>& touches) {
 }
 
 TouchTarget Game::touchTarget(Point p) const {
-  return page_no == page::kBattle ? battlePageTarget(p) : menuPageTarget(p);
+  return menus.page_no == page::kBattle ? battlePageTarget(p) : menuPageTarget(p);
 }
 
 TouchTarget Game::battlePageTarget(Point p) const {
   using Kind = TouchTarget::Kind;
-  if (bonus_enemy->isVisible() && touch::pictureBox(*bonus_enemy).contains(p)) return {Kind::Chest, 0};
+  if (chest.bonus_enemy->isVisible() && touch::pictureBox(*chest.bonus_enemy).contains(p)) {
+    return {Kind::Chest, 0};
+  }
   // The enemy's visibility is not tested.
-  if (enemy && touch::pictureBox(*enemy).contains(p)) return {Kind::Enemy, 0};
-  for (int i = 0; i < kTabCount; ++i) {
+  if (battle.enemy && touch::pictureBox(*battle.enemy).contains(p)) return {Kind::Enemy, 0};
+  for (int i = 0; i < Menus::kTabCount; ++i) {
     if (touch::tabBox(i).contains(p)) return {Kind::Tab, i};
   }
-  const Sprite* const buttons[kHeaderButtonCount] = {twitter, star, twitter_freand, sound[0], othergame};
+  const Sprite* const buttons[kHeaderButtonCount] = {header.twitter, header.star, header.twitter_freand,
+                                                     header.sound[0], header.othergame};
   for (int b = 0; b < kHeaderButtonCount; ++b) {
     if (touch::buttonBox(buttons[b]->position()).contains(p)) return {Kind::HeaderButton, b};
   }
-  for (int i = 0; i < kStockIconCount; ++i) {
-    if (touch::stockBox(i).contains(p) && sp_ferver[static_cast<std::size_t>(i)]->isVisible() &&
-        speed == 1.0f) {
+  for (int i = 0; i < Acceleration::kStockIconCount; ++i) {
+    if (touch::stockBox(i).contains(p) && acceleration.sp_ferver[static_cast<std::size_t>(i)]->isVisible() &&
+        battle.speed == 1.0f) {
       return {Kind::StockIcon, i};
     }
   }
@@ -73,6 +75,7 @@ TouchTarget Game::battlePageTarget(Point p) const {
 
 TouchTarget Game::menuPageTarget(Point p) const {
   using Kind = TouchTarget::Kind;
+  const int page_no = menus.page_no;
   const bool known = (page_no >= page::kCompanions && page_no <= page::kCredits) ||
                      page_no == page::kKskTime || page::isItems(page_no);
   if (!known) return {};
@@ -80,8 +83,8 @@ TouchTarget Game::menuPageTarget(Point p) const {
 
   const int h = AppController::shared().disp_w() / 2;
   auto rowHit = [&](int i) { return touch::rowBox(i, h).contains(p); };
-  auto coverHidden = [&](int i) { return !menu2_bg2[static_cast<std::size_t>(i)]->isVisible(); };
-  auto frameShown = [&](int i) { return menu2_bg[static_cast<std::size_t>(i)]->isVisible(); };
+  auto coverHidden = [&](int i) { return !menus.menu2_bg2[static_cast<std::size_t>(i)]->isVisible(); };
+  auto frameShown = [&](int i) { return menus.menu2_bg[static_cast<std::size_t>(i)]->isVisible(); };
 
   if (page::isItems(page_no)) {
     // A touch in a tested arrow's box ends here, whether or not that arrow is shown.
@@ -89,7 +92,7 @@ TouchTarget Game::menuPageTarget(Point p) const {
     const bool testRight = page_no < page::kLastItems;
     for (int arrow : {kLeftArrow, kRightArrow}) {
       if (arrow == kLeftArrow ? !testLeft : !testRight) continue;
-      if (touch::buttonBox(menu_yajirusi[static_cast<std::size_t>(arrow)]->position()).contains(p)) {
+      if (touch::buttonBox(menus.menu_yajirusi[static_cast<std::size_t>(arrow)]->position()).contains(p)) {
         return {Kind::ItemArrow, arrow};
       }
     }
@@ -98,7 +101,7 @@ TouchTarget Game::menuPageTarget(Point p) const {
     case page::kCompanions:
     case page::kLevels:
     case page::kOther:
-      for (int i = 0; i < kRowCount; ++i) {
+      for (int i = 0; i < Menus::kRowCount; ++i) {
         const bool open = page_no == page::kOther ? frameShown(i) : coverHidden(i);
         if (rowHit(i) && open) return {Kind::Row, i};
       }
@@ -111,7 +114,7 @@ TouchTarget Game::menuPageTarget(Point p) const {
       break;
   }
   if (page::isItems(page_no)) {
-    for (int i = 0; i < kRowCount; ++i) {
+    for (int i = 0; i < Menus::kRowCount; ++i) {
       if (rowHit(i) && coverHidden(i)) return {Kind::Row, i};
     }
   }
@@ -125,13 +128,13 @@ void Game::actOn(const TouchTarget& target, Point p) {
       return;
     case TouchTarget::Kind::Chest:
       // Not a tap: the tap count stays.
-      SoundEngine::shared().playEffect(kHitSound);
-      bonusClick(p);
+      SoundEngine::shared().playEffect(Hits::kHitSound);
+      chest.bonusClick(p);
       return;
     case TouchTarget::Kind::Enemy:
       if (app.tap_cnt() < std::numeric_limits<int>::max()) app.setTap_cnt(app.tap_cnt() + 1);
-      SoundEngine::shared().playEffect(kHitSound);
-      enemyClick(p);
+      SoundEngine::shared().playEffect(Hits::kHitSound);
+      hits.enemyClick(p);
       return;
     case TouchTarget::Kind::Tab:
       openTab(target.index);
@@ -141,7 +144,7 @@ void Game::actOn(const TouchTarget& target, Point p) {
       return;
     case TouchTarget::Kind::StockIcon:
       playClick();
-      kskStart();
+      acceleration.kskStart();
       return;
     case TouchTarget::Kind::BackButton:
       pressBackButton();

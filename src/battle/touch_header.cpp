@@ -4,6 +4,7 @@
 #include "app/saved_keys.h"
 #include "battle/amount_math.h"
 #include "battle/game.h"
+#include "battle/roster.h"
 #include "platform/engine/label.h"
 #include "platform/engine/sprite.h"
 #include "platform/store/user_defaults.h"
@@ -35,9 +36,9 @@ void Game::pressHeaderButton(int button) {
     case HeaderButton::SoundSwitch: {
       playClick();
       app.volChange();
-      const bool wasOn = sound[0]->isVisible();
-      sound[0]->setVisible(!wasOn);
-      sound[1]->setVisible(wasOn);
+      const bool wasOn = header.sound[0]->isVisible();
+      header.sound[0]->setVisible(!wasOn);
+      header.sound[1]->setVisible(wasOn);
       return;
     }
     case HeaderButton::OtherGames:
@@ -50,7 +51,7 @@ void Game::pressHeaderButton(int button) {
 void Game::tweet() {
   AppController& app = AppController::shared();
   // The house banner shows in the screenshot; the banner timer decides again later.
-  banner->setVisible(true);
+  header.banner->setVisible(true);
   playClick();
   auto screenshot = app.takeGrabScreenImage();
   if (app.getTweetCoin()) payTweetReward();
@@ -60,11 +61,12 @@ void Game::tweet() {
 void Game::payTweetReward() {
   AppController& app = AppController::shared();
   // Not a hit: the reward is added without the cap of hits.
-  const int64_t reward = saturatingMul(damage_model.getSecDamage(roster()), kTweetRewardSeconds);
+  const int64_t reward = saturatingMul(damage_model.getSecDamage(currentRoster()), kTweetRewardSeconds);
   app.setGoald(saturatingAdd(app.goald(), reward));
-  lbl_gold->setString(setKanma(app.goald()));
-  showComment(setKanma(saturatingMul(damage_model.getSecDamage(roster()), kTweetRewardSeconds)) +
-              " 硬币入手！");
+  header.lbl_gold->setString(header.setKanma(app.goald()));
+  hits.showComment(
+      header.setKanma(saturatingMul(damage_model.getSecDamage(currentRoster()), kTweetRewardSeconds)) +
+      " 硬币入手！");
   // The date is saved at once; the coins wait for the next save.
   app.setDefaults(&UserDefaults::standard());
   const double now = Clock::shared().wallClock();
@@ -75,7 +77,7 @@ void Game::payTweetReward() {
 
 std::string Game::tweetText() const {
   const AppController& app = AppController::shared();
-  return "【" + setKanma(int64_t{app.tap_cnt()}) + " 回 TAP造成 " + setKanma(app.all_damage()) +
+  return "【" + header.setKanma(int64_t{app.tap_cnt()}) + " 回 TAP造成 " + header.setKanma(app.all_damage()) +
          " 的伤害！！ 】完全免费游戏「Pelmira」";
 }
 

@@ -19,7 +19,7 @@ struct Tab {
   int page;
   const char* title;
 };
-constexpr std::array<Tab, Game::kTabCount> kTabs = {{
+constexpr std::array<Tab, Menus::kTabCount> kTabs = {{
     {page::kCompanions, "同伴"},
     {page::kLevels, "等级"},
     {page::kFirstItems, "道具 1/4"},
@@ -40,73 +40,73 @@ enum OtherPageRow { kReviewRow, kMakerRow, kOtherGamesRow, kHelpRow, kCreditsRow
 void Game::openTab(int tab) {
   AppController& app = AppController::shared();
   const Tab& t = kTabs[static_cast<std::size_t>(tab)];
-  page_no = t.page;
+  menus.page_no = t.page;
   playClick();
-  lbl_menu_name->setString(t.title);
+  menus.lbl_menu_name->setString(t.title);
   if (t.page == page::kFirstItems) {
-    menu_yajirusi[kLeftArrow]->setVisible(false);
-    menu_yajirusi[kRightArrow]->setVisible(true);
-    showMenu(true);
+    menus.menu_yajirusi[kLeftArrow]->setVisible(false);
+    menus.menu_yajirusi[kRightArrow]->setVisible(true);
+    menus.showMenu(true);
     app.showBanner(false);
     app.showBanner2(false);
   } else if (t.page == page::kData) {
     // The data page is the only one with the two rows of ad icons.
-    showMenu(true);
+    menus.showMenu(true);
     app.showBanner(true);
     app.showBanner2(true);
   } else {
-    showMenu(true);
+    menus.showMenu(true);
   }
 }
 
 void Game::pressBackButton() {
   AppController& app = AppController::shared();
-  if (page_no == page::kCredits || page_no == page::kKskTime) {
+  if (menus.page_no == page::kCredits || menus.page_no == page::kKskTime) {
     // The acceleration-time page's 60-second text timer ends with the page.
-    if (page_no == page::kKskTime) lbl_syouhinmei[0]->stopAllActions();
-    lbl_menu_name->setString(kOtherTitle);
-    page_no = page::kOther;
+    if (menus.page_no == page::kKskTime) menus.lbl_syouhinmei[0]->stopAllActions();
+    menus.lbl_menu_name->setString(kOtherTitle);
+    menus.page_no = page::kOther;
     playClick();
-    showMenu(true);
+    menus.showMenu(true);
     return;
   }
-  const bool items = page::isItems(page_no);
-  const bool data = page_no == page::kData;
-  page_no = page::kBattle;
-  if (items) {
-    menu_yajirusi[kLeftArrow]->setVisible(false);
-    menu_yajirusi[kRightArrow]->setVisible(false);
+  const bool itemPage = page::isItems(menus.page_no);
+  const bool data = menus.page_no == page::kData;
+  menus.page_no = page::kBattle;
+  if (itemPage) {
+    menus.menu_yajirusi[kLeftArrow]->setVisible(false);
+    menus.menu_yajirusi[kRightArrow]->setVisible(false);
   }
   playClick();
   if (data) {
     app.showBanner(false);
     app.showBanner2(false);
   }
-  showMenu(false);
+  menus.showMenu(false);
 }
 
 void Game::turnItemPage(int arrow) {
-  if (!menu_yajirusi[static_cast<std::size_t>(arrow)]->isVisible()) return;
-  const int q = arrow == kLeftArrow ? page_no - 1 : page_no + 1;
+  if (!menus.menu_yajirusi[static_cast<std::size_t>(arrow)]->isVisible()) return;
+  const int q = arrow == kLeftArrow ? menus.page_no - 1 : menus.page_no + 1;
   playClick();
-  lbl_menu_name->setString(kItemTitles[static_cast<std::size_t>(q - page::kFirstItems)]);
-  menu_yajirusi[kLeftArrow]->setVisible(q > page::kFirstItems);
-  menu_yajirusi[kRightArrow]->setVisible(q < page::kLastItems);
-  page_no = q;
-  showMenu(true);
+  menus.lbl_menu_name->setString(kItemTitles[static_cast<std::size_t>(q - page::kFirstItems)]);
+  menus.menu_yajirusi[kLeftArrow]->setVisible(q > page::kFirstItems);
+  menus.menu_yajirusi[kRightArrow]->setVisible(q < page::kLastItems);
+  menus.page_no = q;
+  menus.showMenu(true);
 }
 
 void Game::pressRow(int row) {
-  if (page_no == page::kCompanions) {
-    hireKorvel(row);
-  } else if (page_no == page::kLevels) {
-    levelUpKorvel(row);
-  } else if (page::isItems(page_no)) {
-    buyItem(page_no, row);
-  } else if (page_no == page::kOther) {
+  if (menus.page_no == page::kCompanions) {
+    purchases.hireKorvel(row);
+  } else if (menus.page_no == page::kLevels) {
+    purchases.levelUpKorvel(row);
+  } else if (page::isItems(menus.page_no)) {
+    purchases.buyItem(menus.page_no, row);
+  } else if (menus.page_no == page::kOther) {
     pressOtherPageRow(row);
-  } else if (page_no == page::kKskTime && row == page::kKskResetRow) {
-    kskTimeReset();  // no click sound
+  } else if (menus.page_no == page::kKskTime && row == page::kKskResetRow) {
+    acceleration.kskTimeReset();  // no click sound
   }
 }
 
@@ -129,17 +129,17 @@ void Game::pressOtherPageRow(int row) {
     case kHelpRow:
       // Shown over the open page, which stays; the next touch closes it.
       app.setSetumei_flg(true);
-      showSetumei(app.setumei_flg());
+      menus.showSetumei(app.setumei_flg());
       return;
     case kCreditsRow:
-      lbl_menu_name->setString(kCreditsTitle);
-      page_no = page::kCredits;
-      showMenu(true);
+      menus.lbl_menu_name->setString(kCreditsTitle);
+      menus.page_no = page::kCredits;
+      menus.showMenu(true);
       return;
     case kKskTimeRow:
-      lbl_menu_name->setString(kKskTimeTitle);
-      page_no = page::kKskTime;
-      showMenu(true);
+      menus.lbl_menu_name->setString(kKskTimeTitle);
+      menus.page_no = page::kKskTime;
+      menus.showMenu(true);
       return;
     default:
       return;

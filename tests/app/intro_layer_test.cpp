@@ -128,9 +128,9 @@ TEST(SplashTransition, WaitsOneSecondThenFadesThroughWhiteForOneSecond) {
   EXPECT_EQ(director.outgoingScene(), nullptr);
   ASSERT_TRUE(runsBattleScreen());
   const auto& game = static_cast<const Game&>(*director.runningScene()->children()[0]);
-  ASSERT_NE(game.bg, nullptr);
-  EXPECT_EQ(game.bg->name(), "bg");
-  EXPECT_EQ(game.bg->textureFile(), "bg.png");
+  ASSERT_NE(game.battle.bg, nullptr);
+  EXPECT_EQ(game.battle.bg->name(), "bg");
+  EXPECT_EQ(game.battle.bg->textureFile(), "bg.png");
 }
 
 }  // namespace

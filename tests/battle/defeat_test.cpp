@@ -21,8 +21,8 @@ class DefeatTest : public TapTest {
     writeSavedPair(store(), keys::kEnemyHpPair, 1);
     Game& game = buildPlaying();
     scriptTap();
-    game.enemyClick(game.enemy->position());
-    EXPECT_TRUE(game.syouri_flg);
+    game.hits.enemyClick(game.battle.enemy->position());
+    EXPECT_TRUE(game.battle.syouri_flg);
     heard.clear();
     elapsed_ = 0.0;
     return game;
@@ -45,25 +45,26 @@ class DefeatTest : public TapTest {
 
 TEST_F(DefeatTest, TheTimelineFromTheKillingHit) {
   Game& game = defeat(1);
-  EXPECT_EQ(game.bg->numberOfRunningActions(), 0u);  // the refill-and-save timer ended
-  EXPECT_FALSE(game.life_bar[0]->isVisible());
-  EXPECT_FALSE(game.life_bar[1]->isVisible());
-  Sprite* flash = game.taosu_bg;
+  EXPECT_EQ(game.battle.bg->numberOfRunningActions(), 0u);  // the refill-and-save timer ended
+  EXPECT_FALSE(game.hits.life_bar[0]->isVisible());
+  EXPECT_FALSE(game.hits.life_bar[1]->isVisible());
+  Sprite* flash = game.battle.taosu_bg;
   EXPECT_WITHIN_A_FRAME(at([&] { return flash->isVisible(); }), 6.0);
   EXPECT_EQ(flash->color(), kWhite);
   EXPECT_WITHIN_A_FRAME(at([&] { return flash->opacity() == 255; }), 6.2);
   EXPECT_WITHIN_A_FRAME(at([&] { return flash->opacity() == 0; }), 6.4);
   EXPECT_WITHIN_A_FRAME(at([&] { return flash->opacity() > 0; }), 7.4);
   EXPECT_WITHIN_A_FRAME(at([&] { return !flash->isVisible(); }), 7.8);
-  EXPECT_WITHIN_A_FRAME(at([&] { return game.enemy->opacity() < 255; }), 9.0);
-  EXPECT_NE(game.enemy->position().x, 50.0f);  // shaking
+  EXPECT_WITHIN_A_FRAME(at([&] { return game.battle.enemy->opacity() < 255; }), 9.0);
+  EXPECT_NE(game.battle.enemy->position().x, 50.0f);  // shaking
   // The last step of the fade truncates to 0 a frame before its end.
-  const std::optional<double> faded = at([&] { return game.enemy->opacity() == 0; });
+  const std::optional<double> faded = at([&] { return game.battle.enemy->opacity() == 0; });
   ASSERT_TRUE(faded.has_value());
   EXPECT_NEAR(*faded, 14.0, kFrame + 1e-6);
   EXPECT_WITHIN_A_FRAME(at([&] { return heardLine("music syouri.mp3 loop"); }), 16.0);
   // The pose's first cell shows with the next frame.
-  EXPECT_WITHIN_A_FRAME(at([&] { return game.korvel[27]->textureFile() == "korvel1_3.png"; }), 16.0 + kFrame);
+  EXPECT_WITHIN_A_FRAME(at([&] { return game.formation.korvel[27]->textureFile() == "korvel1_3.png"; }),
+                        16.0 + kFrame);
   EXPECT_EQ(heard, (std::vector<std::string>{"stop_music", "music syouri.mp3 loop"}));
   EXPECT_WITHIN_A_FRAME(at([] { return Director::shared().isInTransition(); }), 23.0);
   EXPECT_EQ(Director::shared().transition()->color(), kBlack);
@@ -75,20 +76,22 @@ TEST_F(DefeatTest, TheShakeStopsAndEveryOccupiedSlotPosesInTurn) {
   store().setInteger(1, keys::korvelKbnCnt(5));  // one sorcerer
   Game& game = defeat(1);
   run(16.0 + kFrame);
-  ASSERT_EQ(game.korvel_cnt, 4);
+  ASSERT_EQ(game.formation.korvel_cnt, 4);
   int posing = 0;
-  for (int s = 0; s < Game::kSlotCount; ++s) {
+  for (int s = 0; s < Formation::kSlotCount; ++s) {
     const auto i = static_cast<std::size_t>(s);
-    if (game.korvel_kbn[i] == 0) {
-      EXPECT_EQ(game.korvel[i], nullptr);
+    if (game.formation.korvel_kbn[i] == 0) {
+      EXPECT_EQ(game.formation.korvel[i], nullptr);
       continue;
     }
     ++posing;
-    EXPECT_EQ(game.korvel[i]->textureFile(), "korvel" + std::to_string(game.korvel_kbn[i]) + "_3.png") << s;
+    EXPECT_EQ(game.formation.korvel[i]->textureFile(),
+              "korvel" + std::to_string(game.formation.korvel_kbn[i]) + "_3.png")
+        << s;
   }
   EXPECT_EQ(posing, 4);
   // Cells 0, 32, 64, 32 of the top row, 0.2 s each, over and over.
-  Sprite* hero = game.korvel[27];
+  Sprite* hero = game.formation.korvel[27];
   std::vector<float> xs;
   for (int step = 0; step < 8; ++step) {
     xs.push_back(hero->textureRect().origin.x);
@@ -96,16 +99,16 @@ TEST_F(DefeatTest, TheShakeStopsAndEveryOccupiedSlotPosesInTurn) {
     run(0.2);
   }
   EXPECT_EQ(xs, (std::vector<float>{0, 32, 64, 32, 0, 32, 64, 32}));
-  const Point shakeStop = game.enemy->position();
+  const Point shakeStop = game.battle.enemy->position();
   run(0.5);
-  EXPECT_EQ(game.enemy->position(), shakeStop);
+  EXPECT_EQ(game.battle.enemy->position(), shakeStop);
 }
 
 TEST_F(DefeatTest, DefeatingEnemy3StoresEnemy4AtFullHitPointsBeforeTheScreenChanges) {
   Game& game = defeat(3);
   AppController& app = AppController::shared();
   app.setGoald(777);
-  EXPECT_EQ(game.speed, 1.0f);
+  EXPECT_EQ(game.battle.speed, 1.0f);
   run(23.0 - kFrame);
   EXPECT_EQ(store().integerForKey(keys::kEnemyNo), 3);
   frame();
@@ -116,9 +119,9 @@ TEST_F(DefeatTest, DefeatingEnemy3StoresEnemy4AtFullHitPointsBeforeTheScreenChan
   EXPECT_EQ(readSavedPair(store(), keys::kGoaldPair), 777);
   Game& next = current();
   EXPECT_NE(&next, &game);
-  EXPECT_EQ(next.enemy_max_hp, 9999999);
-  EXPECT_EQ(next.enemy->textureFile(), "mon_160r.png");
-  EXPECT_FALSE(next.syouri_flg);
+  EXPECT_EQ(next.battle.enemy_max_hp, 9999999);
+  EXPECT_EQ(next.battle.enemy->textureFile(), "mon_160r.png");
+  EXPECT_FALSE(next.battle.syouri_flg);
   // The new screen stops the victory music and starts a battle track at once.
   ASSERT_GE(heard.size(), 2u);
   EXPECT_EQ(heard[heard.size() - 2], "stop_music");
@@ -129,7 +132,7 @@ TEST_F(DefeatTest, DefeatingEnemy16KeepsItAtFullHitPointsAndShowsTheClosingPictu
   Game& game = defeat(16);
   AppController& app = AppController::shared();
   run(23.0 + kFrame);
-  EXPECT_TRUE(game.korekara->isVisible());
+  EXPECT_TRUE(game.battle.korekara->isVisible());
   EXPECT_FALSE(Director::shared().isInTransition());
   EXPECT_EQ(&current(), &game);
   EXPECT_EQ(app.enemy_no(), 16);
@@ -161,22 +164,22 @@ TEST_F(DefeatTest, EnteringTheBackgroundDuringTheDefeatSavesItAndTheNextLaunchsF
   AppController& app = AppController::shared();
   EXPECT_EQ(app.enemy_no(), 3);
   EXPECT_EQ(app.enemy_hp(), 0);
-  EXPECT_FALSE(again.syouri_flg);
+  EXPECT_FALSE(again.battle.syouri_flg);
   Random::reset();
   scriptTap();
-  tap(again.enemy->position());
-  EXPECT_TRUE(again.syouri_flg);
+  tap(again.battle.enemy->position());
+  EXPECT_TRUE(again.battle.syouri_flg);
   EXPECT_EQ(app.enemy_hp(), 0);
 }
 
 TEST_F(DefeatTest, SavedHitPointsBelowZeroDefeatTheEnemyAsTheScreenIsBuilt) {
   writeSavedPair(store(), keys::kEnemyHpPair, -5);
   Game& game = buildPlaying();
-  EXPECT_TRUE(game.syouri_flg);
+  EXPECT_TRUE(game.battle.syouri_flg);
   EXPECT_EQ(AppController::shared().enemy_hp(), 0);
   run(23.0 + kFrame);
   ASSERT_TRUE(Director::shared().isInTransition());
-  EXPECT_EQ(current().enemy_max_hp, 520000);
+  EXPECT_EQ(current().battle.enemy_max_hp, 520000);
 }
 
 TEST_F(DefeatTest, AnEnemyNumberAtTheIntegerLimitGoesOnToTheClosingPicture) {
@@ -184,12 +187,12 @@ TEST_F(DefeatTest, AnEnemyNumberAtTheIntegerLimitGoesOnToTheClosingPicture) {
   store().setInteger(std::numeric_limits<int32_t>::max(), keys::kEnemyNo);
   writeSavedPair(store(), keys::kEnemyHpPair, -5);
   Game& game = buildPlaying();
-  ASSERT_TRUE(game.syouri_flg);
+  ASSERT_TRUE(game.battle.syouri_flg);
   run(23.0 + kFrame);
   // The number after it is above 16, as for the sixteenth enemy.
   EXPECT_EQ(AppController::shared().enemy_no(), 16);
   EXPECT_EQ(AppController::shared().enemy_hp(), 2222222222222);
-  EXPECT_TRUE(game.korekara->isVisible());
+  EXPECT_TRUE(game.battle.korekara->isVisible());
 }
 
 }  // namespace

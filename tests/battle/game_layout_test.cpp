@@ -226,14 +226,14 @@ TEST_F(GameTest, EnemiesStandAtTheirColumn) {
     writeSavedPair(store(), keys::kEnemyHpPair, enemy_hp_table[static_cast<std::size_t>(n - 1)]);
     Game& game = build();
     const float x = (n == 5 || n == 6) ? 60.0f : (n == 16 ? 40.0f : 50.0f);
-    ASSERT_NE(game.enemy, nullptr);
-    EXPECT_EQ(game.enemy->position(), (Point{x, 280})) << n;
-    EXPECT_EQ(game.enemy->textureFile(), enemy_file[static_cast<std::size_t>(n - 1)]);
-    EXPECT_EQ(game.enemy->zOrder(), 3);
-    EXPECT_EQ(game.enemy_max_hp, enemy_hp_table[static_cast<std::size_t>(n - 1)]);
+    ASSERT_NE(game.battle.enemy, nullptr);
+    EXPECT_EQ(game.battle.enemy->position(), (Point{x, 280})) << n;
+    EXPECT_EQ(game.battle.enemy->textureFile(), enemy_file[static_cast<std::size_t>(n - 1)]);
+    EXPECT_EQ(game.battle.enemy->zOrder(), 3);
+    EXPECT_EQ(game.battle.enemy_max_hp, enemy_hp_table[static_cast<std::size_t>(n - 1)]);
     // The bar hangs 16 points under the picture, whatever its height.
     const float barY = 280.0f - enemyPictureSize(n).height / 2.0f - 16.0f;
-    EXPECT_EQ(game.life_bar[0]->position(), (Point{x, barY})) << n;
+    EXPECT_EQ(game.hits.life_bar[0]->position(), (Point{x, barY})) << n;
   }
 }
 
@@ -243,7 +243,7 @@ TEST_F(GameTest, EncyclopediaShowsReachedEnemiesInColour) {
     store().setInteger(n, keys::kEnemyNo);
     Game& game = build();
     for (int i = 0; i < 16; ++i) {
-      EXPECT_EQ(game.zukan_enemy[i]->color(), i < n ? kWhite : kBlack) << n << " " << i;
+      EXPECT_EQ(game.menus.zukan_enemy[i]->color(), i < n ? kWhite : kBlack) << n << " " << i;
     }
   }
   // Enemy 16 in the last cell, drawn smaller.
@@ -256,8 +256,8 @@ TEST_F(GameTest, SoundPictureFollowsTheEffectsVolume) {
     restart();
     AppController::shared().setSe_vol(volume);
     Game& game = build();
-    EXPECT_EQ(game.sound[0]->isVisible(), volume != 0.0f) << volume;
-    EXPECT_EQ(game.sound[1]->isVisible(), volume == 0.0f) << volume;
+    EXPECT_EQ(game.header.sound[0]->isVisible(), volume != 0.0f) << volume;
+    EXPECT_EQ(game.header.sound[1]->isVisible(), volume == 0.0f) << volume;
   }
 }
 
@@ -266,8 +266,8 @@ TEST_F(GameTest, AStockOfThreeShowsTheFirstThreeIcons) {
   Game& game = build();
   const float x[5] = {14, 38, 62, 86, 110};
   for (int i = 0; i < 5; ++i) {
-    EXPECT_FLOAT_EQ(game.sp_ferver[i]->position().x, x[i]);
-    EXPECT_EQ(game.sp_ferver[i]->isVisible(), i < 3) << i;
+    EXPECT_FLOAT_EQ(game.acceleration.sp_ferver[i]->position().x, x[i]);
+    EXPECT_EQ(game.acceleration.sp_ferver[i]->isVisible(), i < 3) << i;
   }
 }
 
@@ -276,7 +276,7 @@ TEST_F(GameTest, FormationSpritesFollowTheKindOfEachSlot) {
   const int counts[6] = {0, 2, 1, 1, 1, 1};
   for (int k = 0; k < 6; ++k) store().setInteger(counts[k], keys::korvelKbnCnt(k));
   Game& game = build();
-  EXPECT_EQ(game.korvel_cnt, 7);
+  EXPECT_EQ(game.formation.korvel_cnt, 7);
   struct Slot {
     int s;
     int kind;
@@ -298,31 +298,31 @@ TEST_F(GameTest, FormationSpritesFollowTheKindOfEachSlot) {
   };
   for (const Slot& e : slots) {
     const std::size_t s = static_cast<std::size_t>(e.s);
-    EXPECT_EQ(game.korvel_kbn[s], e.kind) << e.s;
-    ASSERT_NE(game.korvel[s], nullptr) << e.s;
+    EXPECT_EQ(game.formation.korvel_kbn[s], e.kind) << e.s;
+    ASSERT_NE(game.formation.korvel[s], nullptr) << e.s;
     const Point base{168.0f + 34.0f * static_cast<float>(e.s % 5),
                      98.0f + 34.0f * static_cast<float>(e.s / 5)};
     const float unitX = e.s % 10 >= 5 ? base.x - 16.0f : base.x;
-    EXPECT_EQ(game.korvel[s]->position(), (Point{unitX, base.y})) << e.s;
-    EXPECT_EQ(game.korvel[s]->textureFile(), "korvel" + std::to_string(e.kind) + "_4.png");
-    EXPECT_TRUE(game.korvel[s]->isVisible());
-    EXPECT_EQ(game.buki[s]->textureFile(), e.weapon);
-    EXPECT_EQ(game.buki[s]->textureRect(), e.weaponCell);
-    EXPECT_EQ(game.buki[s]->blend(), e.weaponBlend);
-    EXPECT_EQ(game.buki[s]->position(), base);
-    EXPECT_FALSE(game.buki[s]->isVisible());
-    EXPECT_EQ(game.effect[s]->textureFile(), e.effect);
-    EXPECT_EQ(game.effect[s]->zOrder(), e.effectZ);
-    EXPECT_FLOAT_EQ(game.effect[s]->scale(), e.effectScale);
-    EXPECT_EQ(game.effect[s]->position(), base);
-    EXPECT_FALSE(game.effect[s]->isVisible());
+    EXPECT_EQ(game.formation.korvel[s]->position(), (Point{unitX, base.y})) << e.s;
+    EXPECT_EQ(game.formation.korvel[s]->textureFile(), "korvel" + std::to_string(e.kind) + "_4.png");
+    EXPECT_TRUE(game.formation.korvel[s]->isVisible());
+    EXPECT_EQ(game.formation.buki[s]->textureFile(), e.weapon);
+    EXPECT_EQ(game.formation.buki[s]->textureRect(), e.weaponCell);
+    EXPECT_EQ(game.formation.buki[s]->blend(), e.weaponBlend);
+    EXPECT_EQ(game.formation.buki[s]->position(), base);
+    EXPECT_FALSE(game.formation.buki[s]->isVisible());
+    EXPECT_EQ(game.formation.effect[s]->textureFile(), e.effect);
+    EXPECT_EQ(game.formation.effect[s]->zOrder(), e.effectZ);
+    EXPECT_FLOAT_EQ(game.formation.effect[s]->scale(), e.effectScale);
+    EXPECT_EQ(game.formation.effect[s]->position(), base);
+    EXPECT_FALSE(game.formation.effect[s]->isVisible());
   }
   // Wait offsets of units placed at start-up lie in -3..7, the hero's in 0..10.
-  EXPECT_GE(game.korvel_wait[27], 0.0f);
-  EXPECT_LE(game.korvel_wait[27], 10.0f);
+  EXPECT_GE(game.formation.korvel_wait[27], 0.0f);
+  EXPECT_LE(game.formation.korvel_wait[27], 10.0f);
   for (const Slot& e : slots) {
-    EXPECT_GE(game.korvel_wait[static_cast<std::size_t>(e.s)], -3.0f);
-    EXPECT_LE(game.korvel_wait[static_cast<std::size_t>(e.s)], 7.0f);
+    EXPECT_GE(game.formation.korvel_wait[static_cast<std::size_t>(e.s)], -3.0f);
+    EXPECT_LE(game.formation.korvel_wait[static_cast<std::size_t>(e.s)], 7.0f);
   }
 }
 

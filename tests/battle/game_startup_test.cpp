@@ -26,29 +26,29 @@ void ownEveryItem(UserDefaults& d) {
 TEST_F(GameTest, FirstLaunchBuildsEnemyOneWithTheHelpPictureOverTheBackdrop) {
   Game& game = build();
   AppController& app = AppController::shared();
-  ASSERT_NE(game.enemy, nullptr);
-  EXPECT_EQ(game.enemy->position(), (Point{50, 280}));
-  EXPECT_EQ(game.enemy->textureFile(), "mon_013.png");
-  EXPECT_EQ(game.enemy_max_hp, 200000);
+  ASSERT_NE(game.battle.enemy, nullptr);
+  EXPECT_EQ(game.battle.enemy->position(), (Point{50, 280}));
+  EXPECT_EQ(game.battle.enemy->textureFile(), "mon_013.png");
+  EXPECT_EQ(game.battle.enemy_max_hp, 200000);
   EXPECT_EQ(app.enemy_hp(), 200000);
   EXPECT_EQ(game.damage_model.unitDamage(), base_damage);
-  EXPECT_EQ(game.bonus_time, 60.0f);
+  EXPECT_EQ(game.chest.bonus_time, 60.0f);
   EXPECT_EQ(app.feaver_time(), 30);
-  EXPECT_EQ(game.speed, 1.0f);
-  EXPECT_EQ(game.page_no, 0);
-  EXPECT_FALSE(game.syouri_flg);
+  EXPECT_EQ(game.battle.speed, 1.0f);
+  EXPECT_EQ(game.menus.page_no, 0);
+  EXPECT_FALSE(game.battle.syouri_flg);
   EXPECT_TRUE(app.start_flg());
-  for (Sprite* host : {game.twitter, game.star, game.twitter_freand}) {
+  for (Sprite* host : {game.header.twitter, game.header.star, game.header.twitter_freand}) {
     EXPECT_EQ(host->numberOfRunningActions(), 0u) << host->name();
   }
-  EXPECT_TRUE(game.setumei->isVisible());
-  EXPECT_TRUE(game.bg2->isVisible());
-  EXPECT_FALSE(game.modoru[0]->isVisible());
-  EXPECT_FALSE(game.modoru[1]->isVisible());
-  EXPECT_FALSE(game.lbl_modoru->isVisible());
+  EXPECT_TRUE(game.menus.setumei->isVisible());
+  EXPECT_TRUE(game.menus.bg2->isVisible());
+  EXPECT_FALSE(game.menus.modoru[0]->isVisible());
+  EXPECT_FALSE(game.menus.modoru[1]->isVisible());
+  EXPECT_FALSE(game.menus.lbl_modoru->isVisible());
   // The hero alone, in the middle of the formation.
-  EXPECT_EQ(game.korvel_cnt, 1);
-  EXPECT_EQ(game.korvel_kbn[27], 1);
+  EXPECT_EQ(game.formation.korvel_cnt, 1);
+  EXPECT_EQ(game.formation.korvel_kbn[27], 1);
   EXPECT_EQ(game.children().size(), 247u + 3u);
 }
 
@@ -86,12 +86,12 @@ TEST_F(GameTest, EveryItemOwnedRaisesDamageShortensIntervalsAndStartsThreeSuppor
   Game& game = build();
   const std::array<int32_t, kKindCount> expected = {20, 324, 1944, 11340, 64800, 486000};
   EXPECT_EQ(game.damage_model.unitDamage(), expected);
-  EXPECT_EQ(game.bonus_time, 30.0f);
+  EXPECT_EQ(game.chest.bonus_time, 30.0f);
   EXPECT_EQ(AppController::shared().feaver_time(), 15);
-  for (Sprite* host : {game.twitter, game.star, game.twitter_freand}) {
+  for (Sprite* host : {game.header.twitter, game.header.star, game.header.twitter_freand}) {
     EXPECT_EQ(host->numberOfRunningActions(), 1u) << host->name();
   }
-  for (const auto* flags : {&game.item_sensi, &game.item_tap, &game.item_bonus}) {
+  for (const auto* flags : {&game.items.item_sensi, &game.items.item_tap, &game.items.item_bonus}) {
     EXPECT_EQ(*flags, (std::array<int32_t, 3>{1, 1, 1}));
   }
 }
@@ -120,7 +120,7 @@ TEST_F(GameTest, SingleTiersApplyInTierOrder) {
     }
     Game& game = build();
     EXPECT_EQ(game.damage_model.unitDamage()[1], c.warrior);
-    EXPECT_EQ(game.bonus_time, c.bonus_time);
+    EXPECT_EQ(game.chest.bonus_time, c.bonus_time);
     EXPECT_EQ(AppController::shared().feaver_time(), c.feaver_time);
   }
 }
@@ -128,16 +128,16 @@ TEST_F(GameTest, SingleTiersApplyInTierOrder) {
 TEST_F(GameTest, SupportTierTimersCallAtTheirIntervals) {
   store().setInteger(1, itemKey("tap", 2));
   Game& game = build();
-  EXPECT_EQ(game.twitter->numberOfRunningActions(), 0u);
-  EXPECT_EQ(game.star->numberOfRunningActions(), 1u);
-  EXPECT_EQ(game.twitter_freand->numberOfRunningActions(), 0u);
+  EXPECT_EQ(game.header.twitter->numberOfRunningActions(), 0u);
+  EXPECT_EQ(game.header.star->numberOfRunningActions(), 1u);
+  EXPECT_EQ(game.header.twitter_freand->numberOfRunningActions(), 0u);
 }
 
 TEST_F(GameTest, TimersRunOnTheirHostNodes) {
   Game& game = build();
-  EXPECT_EQ(game.bg->numberOfRunningActions(), 1u);           // refill and save every 60 s
-  EXPECT_EQ(game.banner->numberOfRunningActions(), 1u);       // footer rotation every 180 s
-  EXPECT_EQ(game.bonus_enemy->numberOfRunningActions(), 1u);  // first chest draw
+  EXPECT_EQ(game.battle.bg->numberOfRunningActions(), 1u);          // refill and save every 60 s
+  EXPECT_EQ(game.header.banner->numberOfRunningActions(), 1u);      // footer rotation every 180 s
+  EXPECT_EQ(game.chest.bonus_enemy->numberOfRunningActions(), 1u);  // first chest draw
   // The 60-second timer saves: the time of the save lands in the store.
   run(59.9);
   EXPECT_EQ(store().dateForKey(keys::kEndDate), std::optional<double>(kStart));
@@ -150,12 +150,12 @@ TEST_F(GameTest, TimersRunOnTheirHostNodes) {
 
 TEST_F(GameTest, ChangeBannerShowsTheHouseBannerWhileNoIconRowShows) {
   Game& game = build();
-  game.banner->setVisible(false);
+  game.header.banner->setVisible(false);
   run(1.0 / 60.0);  // the first answer comes with the first frame
-  EXPECT_TRUE(game.banner->isVisible());
-  game.banner->setVisible(false);
-  game.changeBanner();
-  EXPECT_TRUE(game.banner->isVisible());
+  EXPECT_TRUE(game.header.banner->isVisible());
+  game.header.banner->setVisible(false);
+  game.header.changeBanner();
+  EXPECT_TRUE(game.header.banner->isVisible());
 }
 
 TEST_F(GameTest, LoadsTheSavedStateIntoAppController) {
@@ -179,13 +179,13 @@ TEST_F(GameTest, LoadsTheSavedStateIntoAppController) {
   EXPECT_EQ(app.all_damage(), 123456789012);
   EXPECT_EQ(app.goald(), -5000000001);
   EXPECT_EQ(app.enemy_no(), 4);
-  EXPECT_EQ(game.enemy_max_hp, 9999999);
+  EXPECT_EQ(game.battle.enemy_max_hp, 9999999);
   EXPECT_EQ(app.enemy_hp(), 7654321);
   EXPECT_EQ(app.ferver_cnt(), 2);
   EXPECT_EQ(app.tweet_date(), std::optional<double>(kStart - 100.0));
   EXPECT_EQ(app.bonus_cnt(), 9);
   EXPECT_EQ(app.defaults(), &store());
-  EXPECT_EQ(game.lbl_gold->string(), "-5,000,000,001");
+  EXPECT_EQ(game.header.lbl_gold->string(), "-5,000,000,001");
 }
 
 // Counts 1, 3, 1, 0, 0, 0 and levels 2, 2, 1, 1, 1, 1: 73 damage per second, 7 per second away.
@@ -207,11 +207,11 @@ TEST_F(GameTest, DamageWhileAwayLowersHitPointsAddsCoinsAndShowsTheMessage) {
   EXPECT_EQ(app.enemy_hp(), 200000 - 25200);
   EXPECT_EQ(app.goald(), 25200);
   EXPECT_EQ(app.all_damage(), 25200);
-  EXPECT_EQ(game.lbl_gold->string(), "25,200");
-  EXPECT_EQ(game.lbl_comment->string(), "25,200 的伤害");
-  EXPECT_EQ(game.lbl_comment->numberOfRunningActions(), 1u);
+  EXPECT_EQ(game.header.lbl_gold->string(), "25,200");
+  EXPECT_EQ(game.hits.lbl_comment->string(), "25,200 的伤害");
+  EXPECT_EQ(game.hits.lbl_comment->numberOfRunningActions(), 1u);
   // The bar follows the hit points left: 174800 / 200000 of its length.
-  EXPECT_FLOAT_EQ(game.life_bar[1]->scaleX(), 0.874f * 50.0f);
+  EXPECT_FLOAT_EQ(game.hits.life_bar[1]->scaleX(), 0.874f * 50.0f);
 }
 
 TEST_F(GameTest, DamageWhileAwayBeyondTheHitPointsLeavesOneHitPoint) {
@@ -222,29 +222,29 @@ TEST_F(GameTest, DamageWhileAwayBeyondTheHitPointsLeavesOneHitPoint) {
   AppController& app = AppController::shared();
   EXPECT_EQ(app.enemy_hp(), 1);
   EXPECT_EQ(app.goald(), 99);
-  EXPECT_EQ(game.lbl_comment->string(), "99 的伤害");
+  EXPECT_EQ(game.hits.lbl_comment->string(), "99 的伤害");
 }
 
 TEST_F(GameTest, NoTimeAwayShowsNoMessage) {
   Game& game = build();
-  EXPECT_EQ(game.lbl_comment->numberOfRunningActions(), 0u);
-  EXPECT_FALSE(game.lbl_comment->isVisible());
+  EXPECT_EQ(game.hits.lbl_comment->numberOfRunningActions(), 0u);
+  EXPECT_FALSE(game.hits.lbl_comment->isVisible());
 }
 
 TEST_F(GameTest, ShowCommentRisesFromTheLowerMiddleAndHides) {
   withoutHelp();
   Game& game = build();
-  game.showComment("hello");
+  game.hits.showComment("hello");
   run(1.0 / 60.0);
-  EXPECT_TRUE(game.lbl_comment->isVisible());
-  EXPECT_NEAR(game.lbl_comment->position().x, 160.0f, 1e-4);
-  EXPECT_NEAR(game.lbl_comment->position().y, 100.0f, 1.0f);
+  EXPECT_TRUE(game.hits.lbl_comment->isVisible());
+  EXPECT_NEAR(game.hits.lbl_comment->position().x, 160.0f, 1e-4);
+  EXPECT_NEAR(game.hits.lbl_comment->position().y, 100.0f, 1.0f);
   run(1.0);
-  EXPECT_NEAR(game.lbl_comment->position().y, 150.0f, 1.5f);
+  EXPECT_NEAR(game.hits.lbl_comment->position().y, 150.0f, 1.5f);
   run(1.1);
-  EXPECT_FALSE(game.lbl_comment->isVisible());
-  EXPECT_NEAR(game.lbl_comment->position().y, 200.0f, 1e-3);
-  EXPECT_EQ(game.lbl_comment->opacity(), 0);
+  EXPECT_FALSE(game.hits.lbl_comment->isVisible());
+  EXPECT_NEAR(game.hits.lbl_comment->position().y, 200.0f, 1e-3);
+  EXPECT_EQ(game.hits.lbl_comment->opacity(), 0);
 }
 
 TEST_F(GameTest, StockIconsShowTheStockAfterTheRefill) {
@@ -269,7 +269,8 @@ TEST_F(GameTest, StockIconsShowTheStockAfterTheRefill) {
     EXPECT_EQ(app.ferver_cnt(), c.expectedStock) << c.stock;
     ASSERT_TRUE(app.ferver_date().has_value());
     EXPECT_NEAR(*app.ferver_date(), kStart - 60.0 * c.expectedDateAgo, 1e-3);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(game.sp_ferver[i]->isVisible(), i < c.expectedStock) << i;
+    for (int i = 0; i < 5; ++i)
+      EXPECT_EQ(game.acceleration.sp_ferver[i]->isVisible(), i < c.expectedStock) << i;
     if (c.expectedStock != c.stock) {
       EXPECT_EQ(store().integerForKey(keys::kFerverCnt), c.expectedStock);
     }
@@ -290,19 +291,19 @@ TEST_F(GameTest, LifeBarColoursFollowTheSinglePrecisionQuotient) {
   };
   withoutHelp();
   Game& game = build();
-  const Point e = game.enemy->position();
+  const Point e = game.battle.enemy->position();
   const float barY = e.y - enemyPictureSize(1).height / 2.0f - 16.0f;
   for (const Case& c : cases) {
-    game.enemy_max_hp = c.max;
+    game.battle.enemy_max_hp = c.max;
     AppController::shared().setEnemy_hp(c.hp);
-    game.setLifeBar();
-    EXPECT_EQ(game.life_bar[1]->color(), c.colour) << c.max << " " << c.hp;
+    game.hits.setLifeBar();
+    EXPECT_EQ(game.hits.life_bar[1]->color(), c.colour) << c.max << " " << c.hp;
     const float length = static_cast<float>(static_cast<double>(c.hp) / static_cast<double>(c.max)) * 50.0f;
-    EXPECT_FLOAT_EQ(game.life_bar[1]->scaleX(), length);
+    EXPECT_FLOAT_EQ(game.hits.life_bar[1]->scaleX(), length);
     // The left edge stays 25 points left of the enemy's centre.
-    EXPECT_FLOAT_EQ(game.life_bar[1]->position().x - length / 2.0f, e.x - 25.0f);
-    EXPECT_FLOAT_EQ(game.life_bar[1]->position().y, barY);
-    EXPECT_EQ(game.life_bar[0]->position(), (Point{e.x, barY}));
+    EXPECT_FLOAT_EQ(game.hits.life_bar[1]->position().x - length / 2.0f, e.x - 25.0f);
+    EXPECT_FLOAT_EQ(game.hits.life_bar[1]->position().y, barY);
+    EXPECT_EQ(game.hits.life_bar[0]->position(), (Point{e.x, barY}));
   }
 }
 
@@ -314,17 +315,17 @@ TEST_F(GameTest, EnemyNumberOutsideTheTableBuildsAScreenWithoutEnemy) {
     withoutHelp();
     store().setInteger(enemy_no, keys::kEnemyNo);
     Game& game = build();
-    EXPECT_EQ(game.enemy, nullptr) << enemy_no;
+    EXPECT_EQ(game.battle.enemy, nullptr) << enemy_no;
     EXPECT_EQ(node("enemy"), nullptr);
-    EXPECT_EQ(game.enemy_max_hp, 0);
-    EXPECT_FALSE(game.life_bar[0]->isVisible());
-    EXPECT_FALSE(game.life_bar[1]->isVisible());
+    EXPECT_EQ(game.battle.enemy_max_hp, 0);
+    EXPECT_FALSE(game.hits.life_bar[0]->isVisible());
+    EXPECT_FALSE(game.hits.life_bar[1]->isVisible());
     EXPECT_TRUE(AppController::shared().start_flg());
-    EXPECT_EQ(game.korekara->isVisible(), false);  // init went on to its end
+    EXPECT_EQ(game.battle.korekara->isVisible(), false);  // init went on to its end
     for (int i = 0; i < 16; ++i) {
-      EXPECT_EQ(game.zukan_enemy[i]->color() == kBlack, i >= enemy_no) << enemy_no << " " << i;
+      EXPECT_EQ(game.menus.zukan_enemy[i]->color() == kBlack, i >= enemy_no) << enemy_no << " " << i;
     }
-    game.setLifeBar();
+    game.hits.setLifeBar();
     run(61.0);  // the chest draw, the refill and the save come and go
   }
 }
@@ -332,14 +333,14 @@ TEST_F(GameTest, EnemyNumberOutsideTheTableBuildsAScreenWithoutEnemy) {
 TEST_F(GameTest, CountsBeyondTheSlotsFillAllFiftyFiveAndNoMore) {
   for (int k = 1; k < 6; ++k) store().setInteger(1000, keys::korvelKbnCnt(k));
   Game& game = build();
-  EXPECT_EQ(game.korvel_cnt, 55);
+  EXPECT_EQ(game.formation.korvel_cnt, 55);
   for (int s = 0; s < 55; ++s) {
-    EXPECT_NE(game.korvel_kbn[s], 0) << s;
-    EXPECT_NE(game.korvel[s], nullptr) << s;
+    EXPECT_NE(game.formation.korvel_kbn[s], 0) << s;
+    EXPECT_NE(game.formation.korvel[s], nullptr) << s;
   }
   // The hero in the middle; every later slot went to warriors, the first kind placed.
-  EXPECT_EQ(game.korvel_kbn[27], 1);
-  EXPECT_EQ(game.korvel_kbn[25], 2);
+  EXPECT_EQ(game.formation.korvel_kbn[27], 1);
+  EXPECT_EQ(game.formation.korvel_kbn[25], 2);
 }
 
 TEST_F(GameTest, NegativeCountsAndLevelsBelowOneBuildTheHeroAlone) {
@@ -349,8 +350,8 @@ TEST_F(GameTest, NegativeCountsAndLevelsBelowOneBuildTheHeroAlone) {
   }
   store().setDate(kStart - 3600.0, keys::kEndDate);
   Game& game = build();
-  EXPECT_EQ(game.korvel_cnt, 1);
-  EXPECT_EQ(game.korvel_kbn[27], 1);
+  EXPECT_EQ(game.formation.korvel_cnt, 1);
+  EXPECT_EQ(game.formation.korvel_kbn[27], 1);
   run(1.0);
 }
 
@@ -368,7 +369,7 @@ TEST_F(GameTest, StockOutsideItsRangeShowsNoMoreThanFiveIcons) {
     store().setDate(kStart - 60.0 * c.minutesAgo, keys::kFerverDate);
     Game& game = build();
     int shown = 0;
-    for (Sprite* icon : game.sp_ferver) shown += icon->isVisible() ? 1 : 0;
+    for (Sprite* icon : game.acceleration.sp_ferver) shown += icon->isVisible() ? 1 : 0;
     EXPECT_EQ(shown, c.shown) << c.stock;
     EXPECT_LE(AppController::shared().ferver_cnt(), 5);
   }
@@ -380,7 +381,7 @@ TEST_F(GameTest, ItemFlagsOtherThanOneDoNotOverflowAndAZeroPeriodDoesNotRefill) 
   }
   store().setDate(kStart - 3600.0, keys::kFerverDate);
   Game& game = build();
-  EXPECT_EQ(game.item_madou[2], INT_MAX);
+  EXPECT_EQ(game.items.item_madou[2], INT_MAX);
   EXPECT_EQ(AppController::shared().ferver_cnt(), 0);
   run(1.0);
 

@@ -21,14 +21,14 @@ TEST_F(HitDisplayTest, AHitLeavingExactlyZeroIsNoDefeatTheNextHitDefeats) {
   AppController& app = AppController::shared();
   app.setEnemy_hp(kHalfDrawTap);
   scriptTap();
-  game.enemyClick(kOnEnemy);
+  game.hits.enemyClick(kOnEnemy);
   EXPECT_EQ(app.enemy_hp(), 0);
-  EXPECT_FALSE(game.syouri_flg);
-  EXPECT_TRUE(game.life_bar[1]->isVisible());
+  EXPECT_FALSE(game.battle.syouri_flg);
+  EXPECT_TRUE(game.hits.life_bar[1]->isVisible());
 
   scriptTap(kDrawHalf, kDrawHalf, kDrawZero);  // the smallest tap: 18
-  game.enemyClick(kOnEnemy);
-  EXPECT_TRUE(game.syouri_flg);
+  game.hits.enemyClick(kOnEnemy);
+  EXPECT_TRUE(game.battle.syouri_flg);
   EXPECT_EQ(app.enemy_hp(), 0);
 }
 
@@ -39,14 +39,14 @@ TEST_F(HitDisplayTest, AKillingHitAddsItsWholeAmountToCoinsAndTotal) {
   app.setGoald(1000);
   app.setAll_damage(7000);
   scriptTap();
-  game.enemyClick(kOnEnemy);
+  game.hits.enemyClick(kOnEnemy);
   EXPECT_EQ(app.goald(), 1000 + kHalfDrawTap);
   EXPECT_EQ(app.all_damage(), 7000 + kHalfDrawTap);
   EXPECT_EQ(app.enemy_hp(), 0);
-  EXPECT_TRUE(game.syouri_flg);
-  EXPECT_FALSE(game.life_bar[0]->isVisible());
-  EXPECT_FALSE(game.life_bar[1]->isVisible());
-  EXPECT_EQ(game.lbl_gold->string(), "1,020");
+  EXPECT_TRUE(game.battle.syouri_flg);
+  EXPECT_FALSE(game.hits.life_bar[0]->isVisible());
+  EXPECT_FALSE(game.hits.life_bar[1]->isVisible());
+  EXPECT_EQ(game.header.lbl_gold->string(), "1,020");
 }
 
 TEST_F(HitDisplayTest, HitsDuringTheDefeatStillPayAndLeaveZeroHitPoints) {
@@ -54,17 +54,17 @@ TEST_F(HitDisplayTest, HitsDuringTheDefeatStillPayAndLeaveZeroHitPoints) {
   AppController& app = AppController::shared();
   app.setEnemy_hp(1);
   scriptTap();
-  game.enemyClick(kOnEnemy);
-  ASSERT_TRUE(game.syouri_flg);
+  game.hits.enemyClick(kOnEnemy);
+  ASSERT_TRUE(game.battle.syouri_flg);
   run(5.0);
   const int64_t coins = app.goald();
   // A unit's hit still lands during the sequence.
   Random::script({kDrawHalf});
-  game.drawDamage(2, {200.0f, 300.0f});
+  game.hits.drawDamage(2, {200.0f, 300.0f});
   EXPECT_GT(app.goald(), coins);
   EXPECT_EQ(app.enemy_hp(), 0);
   frame();
-  EXPECT_TRUE(game.lbl_damage[1]->isVisible());
+  EXPECT_TRUE(game.hits.lbl_damage[1]->isVisible());
 }
 
 TEST_F(HitDisplayTest, CoinsAndTotalStopAtTheCap) {
@@ -73,7 +73,7 @@ TEST_F(HitDisplayTest, CoinsAndTotalStopAtTheCap) {
   app.setGoald(DamageModel::kHitTotalCap - 5);
   app.setAll_damage(DamageModel::kHitTotalCap);
   scriptTap();
-  game.enemyClick(kOnEnemy);
+  game.hits.enemyClick(kOnEnemy);
   EXPECT_EQ(app.goald(), DamageModel::kHitTotalCap);
   EXPECT_EQ(app.all_damage(), DamageModel::kHitTotalCap);
 }
@@ -92,16 +92,16 @@ TEST_F(HitDisplayTest, TheBarColourComparesTheSinglePrecisionQuotient) {
   };
   Game& game = buildPlaying();
   AppController& app = AppController::shared();
-  const float left = game.enemy->position().x - 25.0f;
+  const float left = game.battle.enemy->position().x - 25.0f;
   for (const Case& c : cases) {
-    game.enemy_max_hp = c.full;
+    game.battle.enemy_max_hp = c.full;
     app.setEnemy_hp(c.left);
-    game.setLifeBar();
+    game.hits.setLifeBar();
     const float r = static_cast<float>(static_cast<double>(c.left) / static_cast<double>(c.full));
-    EXPECT_EQ(game.life_bar[1]->color(), c.colour) << c.left << " of " << c.full;
-    EXPECT_FLOAT_EQ(game.life_bar[1]->scaleX(), r * 50.0f) << c.left << " of " << c.full;
+    EXPECT_EQ(game.hits.life_bar[1]->color(), c.colour) << c.left << " of " << c.full;
+    EXPECT_FLOAT_EQ(game.hits.life_bar[1]->scaleX(), r * 50.0f) << c.left << " of " << c.full;
     // The fill grows from a fixed left edge.
-    EXPECT_FLOAT_EQ(game.life_bar[1]->position().x - game.life_bar[1]->scaleX() / 2.0f, left);
+    EXPECT_FLOAT_EQ(game.hits.life_bar[1]->position().x - game.hits.life_bar[1]->scaleX() / 2.0f, left);
   }
 }
 
@@ -109,26 +109,26 @@ TEST_F(HitDisplayTest, ADefeatWithAPageOpenClosesIt) {
   Game& game = buildPlaying();
   AppController& app = AppController::shared();
   tap(133.0f, 65.0f);  // the items tab
-  ASSERT_EQ(game.page_no, 10);
-  ASSERT_TRUE(game.menu_yajirusi[1]->isVisible());
+  ASSERT_EQ(game.menus.page_no, 10);
+  ASSERT_TRUE(game.menus.menu_yajirusi[1]->isVisible());
   app.setEnemy_hp(1);
   scriptTap();
-  game.enemyClick(kOnEnemy);
-  EXPECT_EQ(game.page_no, 0);
-  EXPECT_FALSE(game.menu_yajirusi[0]->isVisible());
-  EXPECT_FALSE(game.menu_yajirusi[1]->isVisible());
-  EXPECT_FALSE(game.bg2->isVisible());
-  EXPECT_TRUE(game.syouri_flg);
+  game.hits.enemyClick(kOnEnemy);
+  EXPECT_EQ(game.menus.page_no, 0);
+  EXPECT_FALSE(game.menus.menu_yajirusi[0]->isVisible());
+  EXPECT_FALSE(game.menus.menu_yajirusi[1]->isVisible());
+  EXPECT_FALSE(game.menus.bg2->isVisible());
+  EXPECT_TRUE(game.battle.syouri_flg);
 }
 
 TEST_F(HitDisplayTest, AnOpenCompanionsLevelsOrDataPageIsDrawnAgainAfterAHit) {
   for (int page : {1, 2, 3, 4, 5, 10}) {
     restart();
     Game& game = buildPlaying();
-    game.page_no = page;  // as if opened, with the overlay not drawn yet
+    game.menus.page_no = page;  // as if opened, with the overlay not drawn yet
     scriptTap();
-    game.enemyClick(kOnEnemy);
-    EXPECT_EQ(game.bg2->isVisible(), page <= 3) << "page " << page;
+    game.hits.enemyClick(kOnEnemy);
+    EXPECT_EQ(game.menus.bg2->isVisible(), page <= 3) << "page " << page;
   }
 }
 
@@ -138,13 +138,13 @@ TEST_F(HitDisplayTest, TheDamageNumberRisesFromAboveTheFlashInPlainDecimal) {
   // Jitter 0 and 1: the flash 48 points left of and 48 above the touch.
   Random::script({kDrawZero, kDrawOne, kDrawHalf});
   app.setGoald(1234567);
-  game.enemyClick({60.0f, 270.0f});
-  EXPECT_EQ(game.tap_effect[0]->position(), (Point{12.0f, 318.0f}));
-  EXPECT_EQ(game.lbl_damage[0]->position(), (Point{12.0f, 350.0f}));
-  EXPECT_EQ(game.lbl_damage[0]->string(), "20");
-  EXPECT_EQ(game.lbl_gold->string(), "1,234,587");
-  EXPECT_EQ(game.damage_no, 1);
-  EXPECT_EQ(game.tap_anm_cnt, 1);
+  game.hits.enemyClick({60.0f, 270.0f});
+  EXPECT_EQ(game.hits.tap_effect[0]->position(), (Point{12.0f, 318.0f}));
+  EXPECT_EQ(game.hits.lbl_damage[0]->position(), (Point{12.0f, 350.0f}));
+  EXPECT_EQ(game.hits.lbl_damage[0]->string(), "20");
+  EXPECT_EQ(game.header.lbl_gold->string(), "1,234,587");
+  EXPECT_EQ(game.hits.damage_no, 1);
+  EXPECT_EQ(game.hits.tap_anm_cnt, 1);
 }
 
 TEST_F(HitDisplayTest, The66thHitReusesTheFirstLabelAndThe31stTapTheFirstFlash) {
@@ -152,36 +152,36 @@ TEST_F(HitDisplayTest, The66thHitReusesTheFirstLabelAndThe31stTapTheFirstFlash) 
   AppController& app = AppController::shared();
   app.setEnemy_hp(1000000);
   scriptTap();
-  game.enemyClick(kOnEnemy);
+  game.hits.enemyClick(kOnEnemy);
   run(0.3);  // the first number is on its way up, the first flash half played
   for (int hit = 2; hit <= 30; ++hit) {
     scriptTap();
-    game.enemyClick(kOnEnemy);
+    game.hits.enemyClick(kOnEnemy);
   }
-  EXPECT_EQ(game.tap_anm_cnt, 0);
+  EXPECT_EQ(game.hits.tap_anm_cnt, 0);
   // The 31st tap: the first flash again, cut short and started over at the new spot.
   Random::script({kDrawZero, kDrawZero, kDrawZero});
-  game.enemyClick({100.0f, 300.0f});
-  EXPECT_EQ(game.tap_effect[0]->position(), (Point{52.0f, 252.0f}));
-  EXPECT_EQ(game.tap_effect[0]->numberOfRunningActions(), 1u);
-  EXPECT_EQ(game.tap_anm_cnt, 1);
+  game.hits.enemyClick({100.0f, 300.0f});
+  EXPECT_EQ(game.hits.tap_effect[0]->position(), (Point{52.0f, 252.0f}));
+  EXPECT_EQ(game.hits.tap_effect[0]->numberOfRunningActions(), 1u);
+  EXPECT_EQ(game.hits.tap_anm_cnt, 1);
 
   for (int hit = 32; hit <= 65; ++hit) {
     scriptTap();
-    game.enemyClick(kOnEnemy);
+    game.hits.enemyClick(kOnEnemy);
   }
-  EXPECT_EQ(game.damage_no, 0);
-  EXPECT_TRUE(game.lbl_damage[0]->isVisible());  // still running from the first hit
+  EXPECT_EQ(game.hits.damage_no, 0);
+  EXPECT_TRUE(game.hits.lbl_damage[0]->isVisible());  // still running from the first hit
   // The 66th hit: the first label, cut short, with the new amount at the new point.
   Random::script({kDrawHalf});
-  game.drawDamage(0, {200.0f, 200.0f});
-  EXPECT_EQ(game.damage_no, 1);
-  EXPECT_EQ(game.lbl_damage[0]->position(), (Point{200.0f, 200.0f}));
-  EXPECT_EQ(game.lbl_damage[0]->string(), "20");
-  EXPECT_EQ(game.lbl_damage[0]->numberOfRunningActions(), 1u);
+  game.hits.drawDamage(0, {200.0f, 200.0f});
+  EXPECT_EQ(game.hits.damage_no, 1);
+  EXPECT_EQ(game.hits.lbl_damage[0]->position(), (Point{200.0f, 200.0f}));
+  EXPECT_EQ(game.hits.lbl_damage[0]->string(), "20");
+  EXPECT_EQ(game.hits.lbl_damage[0]->numberOfRunningActions(), 1u);
   // It rises its full 32 points again from there.
   run(1.0);
-  EXPECT_FLOAT_EQ(game.lbl_damage[0]->position().y, 232.0f);
+  EXPECT_FLOAT_EQ(game.hits.lbl_damage[0]->position().y, 232.0f);
 }
 
 // When the number, the flash and the squash reach their moments after one tap at `speed`.
@@ -204,11 +204,11 @@ TEST_F(HitDisplayTest, DurationsFollowTheSpeedExceptTheSquashAndTheFadeDelay) {
   for (const Case& c : cases) {
     restart();
     Game& game = buildPlaying();
-    game.speed = c.speed;
+    game.battle.speed = c.speed;
     scriptTap();
-    game.enemyClick(kOnEnemy);
-    Label* number = game.lbl_damage[0];
-    Sprite* flash = game.tap_effect[0];
+    game.hits.enemyClick(kOnEnemy);
+    Label* number = game.hits.lbl_damage[0];
+    Sprite* flash = game.hits.tap_effect[0];
     const float startY = number->position().y;
     SCOPED_TRACE(c.speed);
     double risenAt = -1.0, fadedAt = -1.0, hiddenAt = -1.0, flashAt = -1.0;
@@ -224,10 +224,10 @@ TEST_F(HitDisplayTest, DurationsFollowTheSpeedExceptTheSquashAndTheFadeDelay) {
       if (flashAt < 0.0 && !flash->isVisible()) flashAt = t;
       // The squash keeps its 0.1 s steps at any speed.
       if (f == 6) {
-        EXPECT_NEAR(game.enemy->scale(), 1.2f, 1e-4f);
+        EXPECT_NEAR(game.battle.enemy->scale(), 1.2f, 1e-4f);
       }
       if (f == 12) {
-        EXPECT_NEAR(game.enemy->scale(), 1.0f, 1e-4f);
+        EXPECT_NEAR(game.battle.enemy->scale(), 1.0f, 1e-4f);
       }
       frame();
     }
@@ -241,8 +241,8 @@ TEST_F(HitDisplayTest, DurationsFollowTheSpeedExceptTheSquashAndTheFadeDelay) {
 TEST_F(HitDisplayTest, TheFlashPlaysTenCellsThenTheBlankCornerAndHides) {
   Game& game = buildPlaying();
   scriptTap();
-  game.enemyClick(kOnEnemy);
-  Sprite* flash = game.tap_effect[0];
+  game.hits.enemyClick(kOnEnemy);
+  Sprite* flash = game.hits.tap_effect[0];
   frame();
   EXPECT_TRUE(flash->isVisible());
   std::vector<Rect> shown;
@@ -265,16 +265,16 @@ TEST_F(HitDisplayTest, ASupportAttackTapsAWholePointOfThePictureAndCountsNoTap) 
   // Enemy 1's picture is 64 x 52 at (50, 280): draws 0 and 0 give its corner (18, 254); the
   // flash jitter of 0.5 leaves it there.
   Random::script({kDrawZero, kDrawZero, kDrawHalf, kDrawHalf, kDrawHalf});
-  game.autoTap();
-  EXPECT_EQ(game.tap_effect[0]->position(), (Point{18.0f, 254.0f}));
+  game.hits.autoTap();
+  EXPECT_EQ(game.hits.tap_effect[0]->position(), (Point{18.0f, 254.0f}));
   EXPECT_EQ(app.enemy_hp(), 200000 - kHalfDrawTap);
   EXPECT_EQ(app.tap_cnt(), 0);
   EXPECT_EQ(heard, (std::vector<std::string>{"effect se_bakuha2.mp3"}));
 
   // Draws of 0.99 truncate toward zero: 18 + 63.36 and 254 + 51.48.
   Random::script({2126008812, 2126008812, kDrawHalf, kDrawHalf, kDrawHalf});
-  game.autoTap();
-  EXPECT_EQ(game.tap_effect[1]->position(), (Point{81.0f, 305.0f}));
+  game.hits.autoTap();
+  EXPECT_EQ(game.hits.tap_effect[1]->position(), (Point{81.0f, 305.0f}));
 }
 
 TEST_F(HitDisplayTest, ASupportAttackDoesNothingOnceTheEnemyIsDefeated) {
@@ -282,17 +282,17 @@ TEST_F(HitDisplayTest, ASupportAttackDoesNothingOnceTheEnemyIsDefeated) {
   AppController& app = AppController::shared();
   app.setEnemy_hp(1);
   scriptTap();
-  game.enemyClick(kOnEnemy);
-  ASSERT_TRUE(game.syouri_flg);
+  game.hits.enemyClick(kOnEnemy);
+  ASSERT_TRUE(game.battle.syouri_flg);
   heard.clear();
   const int64_t coins = app.goald();
   Random::script({kDrawHalf});
-  game.autoTap();
+  game.hits.autoTap();
   EXPECT_EQ(app.goald(), coins);
   EXPECT_EQ(app.tap_cnt(), 0);
   EXPECT_TRUE(heard.empty());
   EXPECT_EQ(Random::scriptedLeft(), 1u);  // not even a draw
-  EXPECT_EQ(game.damage_no, 1);
+  EXPECT_EQ(game.hits.damage_no, 1);
 }
 
 TEST_F(HitDisplayTest, EachHitKindPlaysItsSound) {
@@ -302,7 +302,7 @@ TEST_F(HitDisplayTest, EachHitKindPlaysItsSound) {
   for (int kind = 0; kind <= 6; ++kind) {
     heard.clear();
     Random::script({kDrawHalf});
-    game.drawDamage(kind, {200.0f, 300.0f});
+    game.hits.drawDamage(kind, {200.0f, 300.0f});
     if (expected[kind]) {
       EXPECT_EQ(heard, (std::vector<std::string>{std::string("effect ") + expected[kind]})) << kind;
     } else {
@@ -316,7 +316,7 @@ TEST_F(HitDisplayTest, HitsReuseTheRingsAndMakeNoNodes) {
   const std::size_t nodes = game.children().size();
   for (int hit = 0; hit < 100; ++hit) {
     scriptTap();
-    game.enemyClick(kOnEnemy);
+    game.hits.enemyClick(kOnEnemy);
     if (hit % 10 == 0) frame();
   }
   EXPECT_EQ(game.children().size(), nodes);

@@ -50,7 +50,7 @@ class TouchDispatchTest : public TapTest {
   Game& onOtherPage() {
     Game& g = buildPlaying();
     tap(tab(5));
-    EXPECT_EQ(g.page_no, 5);
+    EXPECT_EQ(g.menus.page_no, 5);
     heard.clear();
     CallLog::shared().clear();
     return g;
@@ -59,8 +59,8 @@ class TouchDispatchTest : public TapTest {
   // Opens the items tab and turns to item page `page` (10..13).
   void turnToItemPage(Game& g, int page) {
     tap(tab(2));
-    while (g.page_no < page) tap(kRightArrowSpot);
-    ASSERT_EQ(g.page_no, page);
+    while (g.menus.page_no < page) tap(kRightArrowSpot);
+    ASSERT_EQ(g.menus.page_no, page);
     heard.clear();
   }
 };
@@ -72,16 +72,16 @@ TEST_F(TouchDispatchTest, TheFirstTapOfAFirstLaunchOnlyClosesTheHelp) {
     Game& game = build();  // the first launch asks for the help picture
     heard.clear();
     Random::reset();
-    ASSERT_TRUE(game.setumei->isVisible());
+    ASSERT_TRUE(game.menus.setumei->isVisible());
     tap(p);
     AppController& app = AppController::shared();
     EXPECT_FALSE(app.setumei_flg());
-    EXPECT_FALSE(game.setumei->isVisible());
-    EXPECT_FALSE(game.bg2->isVisible());
-    EXPECT_EQ(game.page_no, 0);
+    EXPECT_FALSE(game.menus.setumei->isVisible());
+    EXPECT_FALSE(game.menus.bg2->isVisible());
+    EXPECT_EQ(game.menus.page_no, 0);
     EXPECT_EQ(app.tap_cnt(), 0);
     EXPECT_EQ(app.enemy_hp(), 200000);
-    EXPECT_EQ(game.damage_no, 0);
+    EXPECT_EQ(game.hits.damage_no, 0);
     EXPECT_TRUE(heard.empty()) << heard.front();
   }
   // The next tap on the enemy hits it.
@@ -93,18 +93,18 @@ TEST_F(TouchDispatchTest, TheFirstTapOfAFirstLaunchOnlyClosesTheHelp) {
 TEST_F(TouchDispatchTest, ATapOnTheEnemyOverTheHelpOnPage5ClosesTheHelpAndShowsPage5Again) {
   Game& game = onOtherPage();
   tap(row(3));  // "游戏方法"
-  ASSERT_TRUE(game.setumei->isVisible());
-  ASSERT_EQ(game.page_no, 5);
+  ASSERT_TRUE(game.menus.setumei->isVisible());
+  ASSERT_EQ(game.menus.page_no, 5);
   EXPECT_EQ(heard, (std::vector<std::string>{"effect se_select.mp3"}));
   heard.clear();
 
   tap(kOnEnemy);
   AppController& app = AppController::shared();
-  EXPECT_FALSE(game.setumei->isVisible());
-  EXPECT_EQ(game.page_no, 5);
-  EXPECT_TRUE(game.bg2->isVisible());
-  EXPECT_TRUE(game.modoru[0]->isVisible());
-  EXPECT_TRUE(game.menu2_bg[0]->isVisible());
+  EXPECT_FALSE(game.menus.setumei->isVisible());
+  EXPECT_EQ(game.menus.page_no, 5);
+  EXPECT_TRUE(game.menus.bg2->isVisible());
+  EXPECT_TRUE(game.menus.modoru[0]->isVisible());
+  EXPECT_TRUE(game.menus.menu2_bg[0]->isVisible());
   EXPECT_EQ(app.tap_cnt(), 0);
   EXPECT_EQ(app.enemy_hp(), 200000);
   EXPECT_TRUE(heard.empty());
@@ -119,7 +119,7 @@ TEST_F(TouchDispatchTest, ATapOnTheEnemyCountsPlaysTheHitAndDamages) {
   EXPECT_EQ(app.enemy_hp(), 200000 - kHalfDrawTap);
   EXPECT_EQ(app.goald(), kHalfDrawTap);
   EXPECT_EQ(heard, (std::vector<std::string>{"effect se_bakuha2.mp3"}));
-  EXPECT_EQ(game.tap_anm_cnt, 1);
+  EXPECT_EQ(game.hits.tap_anm_cnt, 1);
 }
 
 TEST_F(TouchDispatchTest, OnlyOneTouchOfASetActs) {
@@ -129,7 +129,7 @@ TEST_F(TouchDispatchTest, OnlyOneTouchOfASetActs) {
   Director::shared().dispatchTouchesBegan(
       {Touch{{kOnEnemy.x, h - kOnEnemy.y}}, Touch{{tab(0).x, h - tab(0).y}}});
   EXPECT_EQ(AppController::shared().tap_cnt(), 1);
-  EXPECT_EQ(game.page_no, 0);
+  EXPECT_EQ(game.menus.page_no, 0);
 }
 
 TEST_F(TouchDispatchTest, BattlePageBoxesAreClosedAndTheFirstTestWins) {
@@ -173,18 +173,18 @@ TEST_F(TouchDispatchTest, TheEnemysBoxIgnoresItsSquashAndItsVisibility) {
   scriptTap();
   tap(kOnEnemy);
   run(0.1);
-  ASSERT_GT(game.enemy->scale(), 1.1f);
+  ASSERT_GT(game.battle.enemy->scale(), 1.1f);
   EXPECT_EQ(game.touchTarget({83.0f, 280.0f}), TouchTarget{});
-  game.enemy->setVisible(false);
+  game.battle.enemy->setVisible(false);
   EXPECT_EQ(game.touchTarget({82.0f, 280.0f}), (TouchTarget{Kind::Enemy, 0}));
 }
 
 TEST_F(TouchDispatchTest, AShownChestOverTheEnemyTakesTheTouchWithoutCountingATap) {
   Game& game = buildPlaying();
   AppController& app = AppController::shared();
-  EXPECT_EQ(game.touchTarget(game.bonus_enemy->position()), TouchTarget{});  // hidden
-  game.bonus_enemy->setPosition(kOnEnemy);
-  game.bonus_enemy->setVisible(true);
+  EXPECT_EQ(game.touchTarget(game.chest.bonus_enemy->position()), TouchTarget{});  // hidden
+  game.chest.bonus_enemy->setPosition(kOnEnemy);
+  game.chest.bonus_enemy->setVisible(true);
   EXPECT_EQ(game.touchTarget({70.0f, 298.0f}), (TouchTarget{Kind::Chest, 0}));  // its 40 x 36 edge
   EXPECT_EQ(game.touchTarget({71.0f, 298.0f}), (TouchTarget{Kind::Enemy, 0}));
   tap(kOnEnemy);
@@ -195,14 +195,14 @@ TEST_F(TouchDispatchTest, AShownChestOverTheEnemyTakesTheTouchWithoutCountingATa
 
 TEST_F(TouchDispatchTest, StockIconsStartOnlyWhenShownAndAtSpeedOne) {
   Game& game = buildPlaying();
-  for (int i = 0; i < 5; ++i) game.sp_ferver[static_cast<std::size_t>(i)]->setVisible(i < 2);
+  for (int i = 0; i < 5; ++i) game.acceleration.sp_ferver[static_cast<std::size_t>(i)]->setVisible(i < 2);
   EXPECT_EQ(game.touchTarget({14.0f, 442.0f}), (TouchTarget{Kind::StockIcon, 0}));
   EXPECT_EQ(game.touchTarget({26.0f, 454.0f}), (TouchTarget{Kind::StockIcon, 0}));  // shared edge
   EXPECT_EQ(game.touchTarget({27.0f, 430.0f}), (TouchTarget{Kind::StockIcon, 1}));
   EXPECT_EQ(game.touchTarget({86.0f, 442.0f}), TouchTarget{});  // icon 3 hidden
   tap(14.0f, 442.0f);
   EXPECT_EQ(heard, (std::vector<std::string>{"effect se_select.mp3"}));
-  game.speed = 2.0f;
+  game.battle.speed = 2.0f;
   EXPECT_EQ(game.touchTarget({14.0f, 442.0f}), TouchTarget{});
 }
 
@@ -221,12 +221,12 @@ TEST_F(TouchDispatchTest, TabsSetThePageTitleArrowsAndDrawThePage) {
     restart();
     Game& game = buildPlaying();
     tap(tab(c.tab));
-    EXPECT_EQ(game.page_no, c.page) << c.tab;
-    EXPECT_EQ(game.lbl_menu_name->string(), c.title);
-    EXPECT_TRUE(game.lbl_menu_name->isVisible());
-    EXPECT_TRUE(game.bg2->isVisible());
-    EXPECT_FALSE(game.menu_yajirusi[0]->isVisible());
-    EXPECT_EQ(game.menu_yajirusi[1]->isVisible(), c.rightArrow);
+    EXPECT_EQ(game.menus.page_no, c.page) << c.tab;
+    EXPECT_EQ(game.menus.lbl_menu_name->string(), c.title);
+    EXPECT_TRUE(game.menus.lbl_menu_name->isVisible());
+    EXPECT_TRUE(game.menus.bg2->isVisible());
+    EXPECT_FALSE(game.menus.menu_yajirusi[0]->isVisible());
+    EXPECT_EQ(game.menus.menu_yajirusi[1]->isVisible(), c.rightArrow);
     EXPECT_EQ(heard, (std::vector<std::string>{"effect se_select.mp3"}));
   }
 }
@@ -235,7 +235,7 @@ TEST_F(TouchDispatchTest, TheBackButtonOfTheCompanionsPageClosesItAndBuysNothing
   Game& game = buildPlaying();
   tap(tab(0));
   // Row 1 open, the others covered, whatever the page drew.
-  for (int i = 0; i < 6; ++i) game.menu2_bg2[static_cast<std::size_t>(i)]->setVisible(i != 1);
+  for (int i = 0; i < 6; ++i) game.menus.menu2_bg2[static_cast<std::size_t>(i)]->setVisible(i != 1);
   EXPECT_EQ(game.touchTarget(kBackButton), (TouchTarget{Kind::BackButton, 0}));
   EXPECT_EQ(game.touchTarget(row(1)), (TouchTarget{Kind::Row, 1}));
   EXPECT_EQ(game.touchTarget({160.0f, 327.0f}), (TouchTarget{Kind::Row, 1}));
@@ -245,8 +245,8 @@ TEST_F(TouchDispatchTest, TheBackButtonOfTheCompanionsPageClosesItAndBuysNothing
 
   heard.clear();
   tap(kBackButton);
-  EXPECT_EQ(game.page_no, 0);
-  EXPECT_FALSE(game.bg2->isVisible());
+  EXPECT_EQ(game.menus.page_no, 0);
+  EXPECT_FALSE(game.menus.bg2->isVisible());
   EXPECT_EQ(heard, (std::vector<std::string>{"effect se_select.mp3"}));
 }
 
@@ -271,12 +271,12 @@ TEST_F(TouchDispatchTest, BackButtonsReturnToTheBattleOrToTheOtherPage) {
     for (const Point p : c.taps) tap(p);
     heard.clear();
     tap(kBackButton);
-    EXPECT_EQ(game.page_no, c.back) << c.via;
-    EXPECT_EQ(game.bg2->isVisible(), c.back != 0) << c.via;
-    EXPECT_FALSE(game.menu_yajirusi[0]->isVisible()) << c.via;
-    EXPECT_FALSE(game.menu_yajirusi[1]->isVisible()) << c.via;
+    EXPECT_EQ(game.menus.page_no, c.back) << c.via;
+    EXPECT_EQ(game.menus.bg2->isVisible(), c.back != 0) << c.via;
+    EXPECT_FALSE(game.menus.menu_yajirusi[0]->isVisible()) << c.via;
+    EXPECT_FALSE(game.menus.menu_yajirusi[1]->isVisible()) << c.via;
     if (c.back == 5) {
-      EXPECT_EQ(game.lbl_menu_name->string(), "其他") << c.via;
+      EXPECT_EQ(game.menus.lbl_menu_name->string(), "其他") << c.via;
     }
     EXPECT_EQ(heard, (std::vector<std::string>{"effect se_select.mp3"})) << c.via;
   }
@@ -285,63 +285,63 @@ TEST_F(TouchDispatchTest, BackButtonsReturnToTheBattleOrToTheOtherPage) {
 TEST_F(TouchDispatchTest, TheStockTimePagesBackButtonStopsItsTimer) {
   Game& game = onOtherPage();
   tap(row(5));
-  ASSERT_EQ(game.page_no, 8);
-  EXPECT_EQ(game.lbl_menu_name->string(), "加速时间确认");
+  ASSERT_EQ(game.menus.page_no, 8);
+  EXPECT_EQ(game.menus.lbl_menu_name->string(), "加速时间确认");
   // Stands for the page's 60-second text timer.
-  game.lbl_syouhinmei[0]->runAction(RepeatForever::create(DelayTime::create(60.0)));
+  game.menus.lbl_syouhinmei[0]->runAction(RepeatForever::create(DelayTime::create(60.0)));
   tap(kBackButton);
-  EXPECT_EQ(game.lbl_syouhinmei[0]->numberOfRunningActions(), 0u);
-  EXPECT_EQ(game.page_no, 5);
+  EXPECT_EQ(game.menus.lbl_syouhinmei[0]->numberOfRunningActions(), 0u);
+  EXPECT_EQ(game.menus.page_no, 5);
 }
 
 TEST_F(TouchDispatchTest, ItemArrowsTurnOnlyWhenShownAndTheHiddenOnesDoNothing) {
   Game& game = buildPlaying();
   tap(tab(2));
-  ASSERT_EQ(game.page_no, 10);
+  ASSERT_EQ(game.menus.page_no, 10);
   heard.clear();
   tap(kLeftArrowSpot);  // no left arrow on page 10
-  EXPECT_EQ(game.page_no, 10);
+  EXPECT_EQ(game.menus.page_no, 10);
   EXPECT_TRUE(heard.empty());
 
   const char* const titles[] = {"道具 2/4", "道具 3/4", "道具 4/4"};
   for (int q = 11; q <= 13; ++q) {
     heard.clear();
     tap(kRightArrowSpot);
-    EXPECT_EQ(game.page_no, q);
-    EXPECT_EQ(game.lbl_menu_name->string(), titles[q - 11]);
-    EXPECT_TRUE(game.menu_yajirusi[0]->isVisible());
-    EXPECT_EQ(game.menu_yajirusi[1]->isVisible(), q < 13);
+    EXPECT_EQ(game.menus.page_no, q);
+    EXPECT_EQ(game.menus.lbl_menu_name->string(), titles[q - 11]);
+    EXPECT_TRUE(game.menus.menu_yajirusi[0]->isVisible());
+    EXPECT_EQ(game.menus.menu_yajirusi[1]->isVisible(), q < 13);
     EXPECT_EQ(heard, (std::vector<std::string>{"effect se_select.mp3"}));
   }
   heard.clear();
   tap(kRightArrowSpot);  // no right arrow on page 13
-  EXPECT_EQ(game.page_no, 13);
+  EXPECT_EQ(game.menus.page_no, 13);
   EXPECT_TRUE(heard.empty());
 
   tap(kLeftArrowSpot);
-  EXPECT_EQ(game.page_no, 12);
-  EXPECT_EQ(game.lbl_menu_name->string(), "道具 3/4");
-  EXPECT_TRUE(game.menu_yajirusi[1]->isVisible());
+  EXPECT_EQ(game.menus.page_no, 12);
+  EXPECT_EQ(game.menus.lbl_menu_name->string(), "道具 3/4");
+  EXPECT_TRUE(game.menus.menu_yajirusi[1]->isVisible());
   // The arrow's box edge, 16 points from its centre.
   tap(14.0f, 276.0f);
-  EXPECT_EQ(game.page_no, 11);
+  EXPECT_EQ(game.menus.page_no, 11);
 }
 
 TEST_F(TouchDispatchTest, AnArrowBoxEndsTheTouchEvenWhenItsArrowIsHidden) {
   Game& game = buildPlaying();
   turnToItemPage(game, 11);
-  game.menu_yajirusi[1]->setVisible(false);
+  game.menus.menu_yajirusi[1]->setVisible(false);
   EXPECT_EQ(game.touchTarget(kRightArrowSpot), (TouchTarget{Kind::ItemArrow, kRightArrow}));
   tap(kRightArrowSpot);
-  EXPECT_EQ(game.page_no, 11);
+  EXPECT_EQ(game.menus.page_no, 11);
   EXPECT_TRUE(heard.empty());
 }
 
 TEST_F(TouchDispatchTest, RowsActByPage) {
   Game& game = buildPlaying();
   auto allOpen = [&] {
-    for (Sprite* cover : game.menu2_bg2) cover->setVisible(false);
-    for (Sprite* frame : game.menu2_bg) frame->setVisible(true);
+    for (Sprite* cover : game.menus.menu2_bg2) cover->setVisible(false);
+    for (Sprite* frame : game.menus.menu2_bg) frame->setVisible(true);
   };
   struct Case {
     int page;
@@ -353,26 +353,26 @@ TEST_F(TouchDispatchTest, RowsActByPage) {
       {8, 4, true}, {8, 0, false}, {8, 5, false}, {10, 3, true}, {13, 5, true}, {7, 0, false},
   };
   for (const Case& c : cases) {
-    game.page_no = c.page;
+    game.menus.page_no = c.page;
     allOpen();
     const TouchTarget expected = c.acts ? TouchTarget{Kind::Row, c.row} : TouchTarget{};
     EXPECT_EQ(game.touchTarget(row(c.row)), expected) << "page " << c.page << " row " << c.row;
   }
   // A covered row of a shop page, and a hidden frame of the other page or the reset row, do nothing.
   for (int page : {1, 2, 10}) {
-    game.page_no = page;
+    game.menus.page_no = page;
     allOpen();
-    game.menu2_bg2[3]->setVisible(true);
+    game.menus.menu2_bg2[3]->setVisible(true);
     EXPECT_EQ(game.touchTarget(row(3)), TouchTarget{}) << page;
   }
   for (int page : {5, 8}) {
-    game.page_no = page;
+    game.menus.page_no = page;
     allOpen();
-    game.menu2_bg[4]->setVisible(false);
+    game.menus.menu2_bg[4]->setVisible(false);
     EXPECT_EQ(game.touchTarget(row(4)), TouchTarget{}) << page;
   }
   // A page the handler does not know: not even the back button.
-  game.page_no = 7;
+  game.menus.page_no = 7;
   EXPECT_EQ(game.touchTarget(kBackButton), TouchTarget{});
 }
 
@@ -392,39 +392,39 @@ TEST_F(TouchDispatchTest, TheOtherPagesRowsOpenLinksTheInterstitialHelpCreditsAn
   tap(row(2));
   EXPECT_EQ(calls(), (std::vector<std::string>{interstitial}));
   EXPECT_EQ(heardCount("effect se_select.mp3"), 3);
-  EXPECT_EQ(game.page_no, 5);
+  EXPECT_EQ(game.menus.page_no, 5);
 
   tap(row(4));
-  EXPECT_EQ(game.page_no, 6);
-  EXPECT_EQ(game.lbl_menu_name->string(), "信用");
+  EXPECT_EQ(game.menus.page_no, 6);
+  EXPECT_EQ(game.menus.lbl_menu_name->string(), "信用");
   tap(kBackButton);
   tap(row(5));
-  EXPECT_EQ(game.page_no, 8);
+  EXPECT_EQ(game.menus.page_no, 8);
   // The reset row plays no sound.
   heard.clear();
-  game.menu2_bg[4]->setVisible(true);
+  game.menus.menu2_bg[4]->setVisible(true);
   tap(row(4));
   EXPECT_TRUE(heard.empty());
-  EXPECT_EQ(game.page_no, 8);
+  EXPECT_EQ(game.menus.page_no, 8);
 }
 
 TEST_F(TouchDispatchTest, TheSoundSwitchPressedTwiceShowsThePictureItShowedBefore) {
   Game& game = buildPlaying();
-  ASSERT_TRUE(game.sound[0]->isVisible());
+  ASSERT_TRUE(game.header.sound[0]->isVisible());
   tap(209.0f, 468.0f);
-  EXPECT_FALSE(game.sound[0]->isVisible());
-  EXPECT_TRUE(game.sound[1]->isVisible());
+  EXPECT_FALSE(game.header.sound[0]->isVisible());
+  EXPECT_TRUE(game.header.sound[1]->isVisible());
   tap(209.0f, 468.0f);
-  EXPECT_TRUE(game.sound[0]->isVisible());
-  EXPECT_FALSE(game.sound[1]->isVisible());
+  EXPECT_TRUE(game.header.sound[0]->isVisible());
+  EXPECT_FALSE(game.header.sound[1]->isVisible());
   EXPECT_EQ(heardCount("effect se_select.mp3"), 2);
 }
 
 TEST_F(TouchDispatchTest, TheTweetButtonShowsTheHouseBannerFirst) {
   Game& game = buildPlaying();
-  game.banner->setVisible(false);
+  game.header.banner->setVisible(false);
   tap(305.0f, 468.0f);
-  EXPECT_TRUE(game.banner->isVisible());
+  EXPECT_TRUE(game.header.banner->isVisible());
   EXPECT_EQ(heard, (std::vector<std::string>{"effect se_select.mp3"}));
 }
 
@@ -445,8 +445,8 @@ TEST_F(TouchDispatchTest, TheTweetRewardPaysSixHundredSecondsOfDamageAndSavesThe
   game.payTweetReward();
   // Only the tap: 100 a cycle over 13.7 s is 7 a second.
   EXPECT_EQ(app.goald(), 999999999999999999 + 4200);
-  EXPECT_EQ(game.lbl_gold->string(), "1,000,000,000,000,004,199");
-  EXPECT_EQ(game.lbl_comment->string(), "4,200 硬币入手！");
+  EXPECT_EQ(game.header.lbl_gold->string(), "1,000,000,000,000,004,199");
+  EXPECT_EQ(game.hits.lbl_comment->string(), "4,200 硬币入手！");
   EXPECT_EQ(app.tweet_date(), now);
   UserDefaults::resetStandard();  // what a killed process keeps
   EXPECT_EQ(UserDefaults::standard().dateForKey(keys::kTweetDate), now);
@@ -458,7 +458,7 @@ TEST_F(TouchDispatchTest, TapsFromTheKillingHitUntilTheClosingPictureDoNothing) 
   app.setEnemy_hp(1);
   scriptTap();
   tap(kOnEnemy);
-  ASSERT_TRUE(game.syouri_flg);
+  ASSERT_TRUE(game.battle.syouri_flg);
   const int64_t coins = app.goald();
   for (double wait : {0.0, 3.0, 7.0, 12.5}) {
     run(wait);
@@ -466,7 +466,7 @@ TEST_F(TouchDispatchTest, TapsFromTheKillingHitUntilTheClosingPictureDoNothing) 
     for (const Point p : {kOnEnemy, tab(0), Point{305.0f, 468.0f}, Point{160.0f, 240.0f}}) tap(p);
     EXPECT_EQ(app.tap_cnt(), 1);
     EXPECT_EQ(app.goald(), coins);
-    EXPECT_EQ(game.page_no, 0);
+    EXPECT_EQ(game.menus.page_no, 0);
     EXPECT_TRUE(heard.empty()) << heard.front();
   }
 }
@@ -478,9 +478,9 @@ TEST_F(TouchDispatchTest, TheRestartTapOnTheClosingPictureStartsANewScreenAndCou
   AppController& app = AppController::shared();
   scriptTap();
   tap(40.0f, 280.0f);
-  ASSERT_TRUE(game.syouri_flg);
+  ASSERT_TRUE(game.battle.syouri_flg);
   run(23.1);
-  ASSERT_TRUE(game.korekara->isVisible());
+  ASSERT_TRUE(game.battle.korekara->isVisible());
   ASSERT_EQ(&current(), &game);
   const int taps = app.tap_cnt();
   const int64_t coins = app.goald();
@@ -491,7 +491,7 @@ TEST_F(TouchDispatchTest, TheRestartTapOnTheClosingPictureStartsANewScreenAndCou
   EXPECT_TRUE(Director::shared().isInTransition());
   Game& next = current();
   EXPECT_NE(&next, &game);
-  EXPECT_FALSE(next.syouri_flg);
+  EXPECT_FALSE(next.battle.syouri_flg);
   EXPECT_EQ(app.tap_cnt(), taps);
   EXPECT_EQ(app.goald(), coins);
   EXPECT_EQ(app.enemy_no(), 16);
@@ -502,7 +502,7 @@ TEST_F(TouchDispatchTest, TheRestartTapOnTheClosingPictureStartsANewScreenAndCou
   EXPECT_EQ(app.tap_cnt(), taps);
   run(3.0);
   EXPECT_FALSE(Director::shared().isInTransition());
-  EXPECT_EQ(current().enemy_max_hp, 2222222222222);
+  EXPECT_EQ(current().battle.enemy_max_hp, 2222222222222);
 }
 
 TEST_F(TouchDispatchTest, TwoTouchesOnTheClosingPictureBeforeTheNextFrameBuildOneNewScreen) {
@@ -512,7 +512,7 @@ TEST_F(TouchDispatchTest, TwoTouchesOnTheClosingPictureBeforeTheNextFrameBuildOn
   scriptTap();
   tap(40.0f, 280.0f);
   run(23.1);
-  ASSERT_TRUE(game.korekara->isVisible());
+  ASSERT_TRUE(game.battle.korekara->isVisible());
   heard.clear();
 
   // Two fingers landing together arrive as two touch events within one frame.

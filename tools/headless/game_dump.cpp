@@ -28,7 +28,7 @@ void appendAppController(Json& out) {
   const AppController& app = AppController::shared();
   Json cnt = Json::array();
   Json lv = Json::array();
-  for (int k = 0; k < AppController::kKindCount; ++k) {
+  for (int k = 0; k < kKindCount; ++k) {
     cnt.push(app.getCnt(k));
     lv.push(app.getLv(k));
   }

@@ -1,34 +1,30 @@
-// The menu overlay: its frame and the reset of the six rows.
+// The menu overlay: its frame, the reset of the six rows, and the help picture over it.
+#include "battle/menus.h"
 #include "app/app_controller.h"
 #include "battle/battle_layout.h"
-#include "battle/game.h"
+#include "battle/header.h"
+#include "battle/page_numbers.h"
 #include "platform/engine/label.h"
 #include "platform/engine/sprite.h"
 
 namespace pelmira {
-namespace {
 
-constexpr int kDataPage = 3;
-constexpr int kEncyclopediaPage = 4;
-
-}  // namespace
-
-void Game::showMenu(bool show) {
+void Menus::showMenu(bool show) {
   AppController& app = AppController::shared();
   bg2->setVisible(show);
   modoru[0]->setVisible(show);
   modoru[1]->setVisible(show);
   lbl_modoru->setVisible(show);
   lbl_menu_name->setVisible(show);
-  coin_bg->setVisible(!show);
+  header_.coin_bg->setVisible(!show);
   for (Label* mark : urikire_lbl) mark->setVisible(false);
   // The data page leaves the icon grids as the data tab set them.
-  if (page_no != kDataPage) {
+  if (page_no != page::kData) {
     app.showBanner(false);
     app.showBanner2(false);
   }
 
-  const bool encyclopedia = page_no == kEncyclopediaPage;
+  const bool encyclopedia = page_no == page::kEncyclopedia;
   for (Sprite* box : zukan) box->setVisible(encyclopedia && show);
   for (Sprite* picture : zukan_enemy) picture->setVisible(encyclopedia && show);
   if (encyclopedia) return;
@@ -54,6 +50,20 @@ void Game::showMenu(bool show) {
     lbl_sec[r]->setColor(kWhite);
     menu_coin[r]->setVisible(false);
     menu_coin[r]->setPosition({layout::kRowCoinX, y});
+  }
+}
+
+void Menus::showSetumei(bool s) {
+  if (s) {
+    setumei->setVisible(true);
+    bg2->setVisible(true);
+    modoru[0]->setVisible(false);
+    modoru[1]->setVisible(false);
+    lbl_modoru->setVisible(false);
+  } else {
+    // The back button is left alone: the caller re-shows an open page.
+    setumei->setVisible(false);
+    bg2->setVisible(false);
   }
 }
 
