@@ -26,8 +26,8 @@ Game::Game()
     : header(*this),
       menus(*this, header),
       formation(*this),
-      chest(*this),
-      acceleration(*this),
+      chest(*this, battle, acceleration, hits, header, damage_model),
+      acceleration(*this, battle, menus, hits),
       hits(*this, battle, damage_model, header, menus, [this] { enemyTaosu(); }) {}
 
 Game::~Game() = default;
@@ -53,7 +53,7 @@ bool Game::init() {
   setEnemy();
   formation.setKorvel();
   chest.createChest();
-  startChestTimer();
+  chest.startDraws();
   for (int s = 0; s < Formation::kSlotCount; ++s) formation.setKorvelTex(s);
   hits.createDamageLabels();
   hits.createLifeBar();

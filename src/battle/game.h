@@ -106,8 +106,7 @@ class Game : public Layer, public InspectableScreen {
   void createBackground();
   void createClosingPicture();
 
-  // Every timer of the screen except the formation's and the defeat's (timers.cpp).
-  void startChestTimer();
+  // Every timer of the screen except the formation's, the chest's and the defeat's (timers.cpp).
   void startRefillTimer();
   void startBannerTimer();
   void startSupportTimer(int tier);  // tier 1..3 of the support-attack line

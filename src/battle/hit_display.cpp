@@ -55,22 +55,26 @@ int32_t nextInRing(int32_t i, int count) {
 }  // namespace
 
 void Hits::enemyClick(Point p) {
-  Sprite* flash = tap_effect[static_cast<std::size_t>(tap_anm_cnt)];
-  if (battle_.enemy) battle_.enemy->stopAllActions();
-  flash->stopAllActions();
   // The squash keeps its pace at any speed.
   if (battle_.enemy) {
+    battle_.enemy->stopAllActions();
     battle_.enemy->runAction(
         Sequence::create({ScaleTo::create(kSquashStep, kSquashScale), ScaleTo::create(kSquashStep, 1.0f)}));
   }
-  const Animation animation = Animation::fromCells("tap_effect.png", tapFlashCells(),
-                                                   kFlashFrame / static_cast<double>(battle_.speed));
   const float u1 = Random::uniform();
   const float u2 = Random::uniform();
   // Single precision: the point less 48 first, then the product added.
-  flash->setPosition({p.x - kFlashJitter + u1 * kFlashSpread, p.y - kFlashJitter + u2 * kFlashSpread});
+  tapFlashHit({p.x - kFlashJitter + u1 * kFlashSpread, p.y - kFlashJitter + u2 * kFlashSpread});
+}
+
+void Hits::tapFlashHit(Point at) {
+  Sprite* flash = tap_effect[static_cast<std::size_t>(tap_anm_cnt)];
+  flash->stopAllActions();
+  const Animation animation = Animation::fromCells("tap_effect.png", tapFlashCells(),
+                                                   kFlashFrame / static_cast<double>(battle_.speed));
+  flash->setPosition(at);
   flash->runAction(Sequence::create({Show::create(), Animate::create(animation), Hide::create()}));
-  drawDamage(0, flash->position() + Point{0.0f, kNumberAboveFlash});
+  drawDamage(0, at + Point{0.0f, kNumberAboveFlash});
   tap_anm_cnt = nextInRing(tap_anm_cnt, kTapEffectCount);
 }
 

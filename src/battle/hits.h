@@ -49,6 +49,9 @@ class Hits {
 
   // A tap on the enemy at `p` (scene points): squash, tap flash, one hit of kind 0.
   void enemyClick(Point p);
+  // The tap flash of the ring's next sprite at `at`, and one hit of kind 0 whose number rises
+  // from just above it: what a tap on the enemy (at a jittered point) and on the chest share.
+  void tapFlashHit(Point at);
   // One support attack: a tap at a random point of the enemy's picture, not counted as a tap.
   void autoTap();
   // One hit of hit kind `kind` (0..6) shown from `pos`: amount, sound, number, hit points, coins.

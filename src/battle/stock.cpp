@@ -1,23 +1,15 @@
 // The acceleration stock: its icons and its refill over real time.
-#include <algorithm>
-#include <limits>
-
 #include "app/app_controller.h"
 #include "app/saved_keys.h"
 #include "battle/acceleration.h"
-#include "battle/amount_math.h"
 #include "battle/battle_layout.h"
 #include "battle/screen_metrics.h"
+#include "battle/stock_refill.h"
 #include "platform/engine/sprite.h"
 #include "platform/store/user_defaults.h"
 #include "platform/system/clock.h"
 
 namespace pelmira {
-namespace {
-
-constexpr int64_t kFullStock = 5;
-
-}  // namespace
 
 void Acceleration::createStock() {
   AppController& app = AppController::shared();
@@ -32,23 +24,18 @@ void Acceleration::createStock() {
 
 void Acceleration::setFerver() {
   AppController& app = AppController::shared();
-  const double now = Clock::shared().wallClock();
-  // A missing date counts as a period that starts now.
-  const double e = now - app.ferver_date().value_or(now);
-  const int32_t m = truncateToInt32(static_cast<double>(toFloat(e) / 60.0f));
-  // A period length below one minute never comes from play; such a stock does not refill.
-  const int32_t period = app.feaver_time();
-  const int32_t n = period > 0 ? m / period : 0;
-  int64_t stock = int64_t{app.ferver_cnt()} + n;
-  if (stock > kFullStock) stock = kFullStock;
-  app.setFerver_cnt(static_cast<int32_t>(std::max<int64_t>(stock, std::numeric_limits<int32_t>::min())));
-  if (n >= 1) {
-    app.setFerver_date(now - 60.0 * static_cast<double>(m % period));
+  // The period's length is read each time: an item bought on this screen shortens it at once.
+  const StockRefill r =
+      refillStock(app.ferver_cnt(), app.ferver_date(), Clock::shared().wallClock(), app.feaver_time());
+  app.setFerver_cnt(r.ferver_cnt);
+  app.setFerver_date(r.ferver_date);
+  if (r.write) {
     app.setDefaults(&UserDefaults::standard());
     app.defaults()->setInteger(app.ferver_cnt(), keys::kFerverCnt);
     app.defaults()->setDate(app.ferver_date(), keys::kFerverDate);
     app.defaults()->synchronize();
   }
+  // All five, also while an acceleration runs: its speed keeps the shown icons from starting one.
   for (int i = 0; i < kStockIconCount; ++i)
     sp_ferver[static_cast<std::size_t>(i)]->setVisible(i < app.ferver_cnt());
 }

@@ -1,6 +1,6 @@
-// The timers of the battle screen that the screen itself starts: the chest draw, the stock refill
-// with the periodic save, the banner rotation and the support attacks. Each is an engine action
-// on one of the screen's nodes and ends with it; none of these intervals follows the speed.
+// The timers of the battle screen that the screen itself starts: the stock refill with the
+// periodic save, the banner rotation and the support attacks. Each is an engine action on one of
+// the screen's nodes and ends with it; none of these intervals follows the speed.
 #include <array>
 #include <initializer_list>
 
@@ -24,11 +24,6 @@ std::shared_ptr<Action> forever(std::initializer_list<FiniteActionPtr> steps) {
 }
 
 }  // namespace
-
-void Game::startChestTimer() {
-  chest.bonus_enemy->runAction(Sequence::create({DelayTime::create(static_cast<double>(chest.bonus_time)),
-                                                 CallFunc::create([this] { chest.bonusHantei(); })}));
-}
 
 void Game::startRefillTimer() {
   battle.bg->runAction(

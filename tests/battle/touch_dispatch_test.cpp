@@ -201,7 +201,8 @@ TEST_F(TouchDispatchTest, AShownChestOverTheEnemyTakesTheTouchWithoutCountingATa
   tap(kOnEnemy);
   EXPECT_EQ(heard, (std::vector<std::string>{"effect se_bakuha2.mp3"}));
   EXPECT_EQ(app.tap_cnt(), 0);
-  EXPECT_EQ(app.enemy_hp(), 200000);
+  EXPECT_FALSE(game.chest.bonus_enemy->isVisible());           // the chest took it
+  EXPECT_EQ(game.battle.enemy->numberOfRunningActions(), 0u);  // no squash
 }
 
 TEST_F(TouchDispatchTest, StockIconsStartOnlyWhenShownAndAtSpeedOne) {

@@ -4,6 +4,7 @@
 
 #include "platform/store/user_defaults.h"
 #include "platform/system/call_log.h"
+#include "platform/system/random.h"
 #include "tools/headless/dumps.h"
 #include "tools/headless/number_parsing.h"
 
@@ -87,6 +88,8 @@ void ScriptRunner::runLine(const std::string& line) {
   } else if (command == "dismiss") {
     expectCount(w, 1, "dismiss");
     session_.dismiss();
+  } else if (command == "random") {
+    random(w);
   } else if (command == "dump") {
     dump(w);
   } else if (command == "screenshot") {
@@ -138,6 +141,21 @@ void ScriptRunner::clock(const std::vector<std::string>& w) {
     throw ScriptError("clock needs a signed number of seconds (clock +S | clock -S)");
   }
   session_.moveClock(seconds(w[1], "clock +S | clock -S"));
+}
+
+void ScriptRunner::random(const std::vector<std::string>& w) {
+  constexpr const char* kForm = "random R1 R2 ... (raw values 0..2147483647)";
+  if (w.size() < 2) throw ScriptError(std::string("expected: ") + kForm);
+  // Every value is checked before any is queued, so a bad line leaves the queue as it was.
+  std::vector<long> raws;
+  for (size_t i = 1; i < w.size(); ++i) {
+    const std::optional<int64_t> v = parseInteger(w[i]);
+    if (!v || *v < 0 || *v > Random::kMaxRaw) {
+      throw ScriptError("not a raw random value: \"" + w[i] + "\" (" + kForm + ")");
+    }
+    raws.push_back(static_cast<long>(*v));
+  }
+  for (long raw : raws) Random::script({raw});
 }
 
 void ScriptRunner::dump(const std::vector<std::string>& w) {

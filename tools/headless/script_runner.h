@@ -28,6 +28,8 @@ class ScriptRunner {
   void unset(const std::vector<std::string>& words);
   void event(const std::vector<std::string>& words);
   void clock(const std::vector<std::string>& words);
+  // Queues raw random() values that the game's draws take before the generator's own.
+  void random(const std::vector<std::string>& words);
   void dump(const std::vector<std::string>& words);
   void print(const Json& json);
 

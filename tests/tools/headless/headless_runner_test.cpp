@@ -269,6 +269,24 @@ TEST(HeadlessRunner, ScreenshotWritesWhatTheWindowShows) {
   EXPECT_EQ(middle, (Rgba{255, 255, 255, 255}));
 }
 
+TEST(HeadlessRunner, RandomQueuesRawValuesThatTheDrawsTakeBeforeTheGenerators) {
+  // More values than the launch draws: the splash's draw is one of them whatever comes before it.
+  struct Case {
+    long raw;
+    const char* splash;
+  };
+  for (const Case& c : {Case{0, "Default1.png"}, Case{2147483647, "Default6.png"}}) {
+    std::string queue = "random";
+    for (int i = 0; i < 20; ++i) queue += " " + std::to_string(c.raw);
+    HeadlessRunner runner;
+    const HeadlessRun run = runner.run(queue + "\nlaunch\nwait 0.5\ndump nodes\n", at(kClock));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const JsonValue* splash = findNode(run.dump(0), "splash");
+    ASSERT_NE(splash, nullptr) << run.out;
+    EXPECT_EQ((*splash)["texture"].asString(), c.splash) << "raw " << c.raw;
+  }
+}
+
 struct BadLine {
   const char* script;
   int line;
@@ -302,6 +320,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"launch\nanswer 0\n", 2, "no alert"}, BadLine{"launch\ndismiss\n", 2, "no presented"},
         BadLine{"launch\ntap 1\n", 2, "tap X Y"}, BadLine{"dump everything\n", 1, "unknown dump"},
         BadLine{"launch\nscreenshot /nonexistent-pelmira-folder/shot.png\n", 2, "cannot write"},
+        BadLine{"random\n", 1, "random R1 R2"}, BadLine{"random 5 -1\n", 1, "\"-1\""},
+        BadLine{"random 2147483648\n", 1, "raw random value"}, BadLine{"random 0.5\n", 1, "raw random value"},
+        BadLine{"launch\nrandom 7 x\n", 2, "\"x\""},
         // Wall clocks the calendar and the store cannot keep, alone or added up.
         BadLine{"clock +1e17\n", 1, "outside the dates"},
         BadLine{"launch\nclock -1e17\n", 2, "outside the dates"},
