@@ -277,7 +277,8 @@ TEST(HeadlessRunner, RandomQueuesRawValuesThatTheDrawsTakeBeforeTheGenerators) {
   };
   for (const Case& c : {Case{0, "Default1.png"}, Case{2147483647, "Default6.png"}}) {
     std::string queue = "random";
-    for (int i = 0; i < 20; ++i) queue += " " + std::to_string(c.raw);
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on " " + a temporary.
+    for (int i = 0; i < 20; ++i) queue.append(" ").append(std::to_string(c.raw));
     HeadlessRunner runner;
     const HeadlessRun run = runner.run(queue + "\nlaunch\nwait 0.5\ndump nodes\n", at(kClock));
     ASSERT_EQ(run.exitCode, 0) << run.err;
