@@ -7,8 +7,12 @@
 #include "app/saved_keys.h"
 #include "app/saved_pair.h"
 #include "platform/store/user_defaults.h"
+#include "platform/system/ad_banner_view.h"
+#include "platform/system/ad_icon_loader.h"
+#include "platform/system/ad_icon_view.h"
 #include "platform/system/calendar.h"
 #include "platform/system/clock.h"
+#include "platform/system/repeating_timer.h"
 #include "platform/system/window.h"
 
 namespace pelmira {
@@ -52,7 +56,11 @@ void AppController::resetShared() {
 }
 
 AppController::AppController() = default;
-AppController::~AppController() = default;
+
+AppController::~AppController() {
+  // The dialog advertisement wait calls back into this object.
+  if (auto timer = dialogWait_.lock()) timer->invalidate();
+}
 
 void AppController::setWindow(std::shared_ptr<Window> window) {
   window_ = std::move(window);

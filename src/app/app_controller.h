@@ -15,32 +15,48 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/unit_kinds.h"
 #include "platform/engine/color.h"
 #include "platform/engine/geometry.h"
+#include "platform/system/alert_view.h"
+#include "platform/system/friend_ranking.h"
+#include "platform/system/game_center.h"
+#include "platform/system/service_delegate.h"
 
 namespace pelmira {
 
+class AdBannerView;
+class AdIconLoader;
+class AdIconView;
 class Application;
+class DialogAdAgent;
 class Director;
 class DirectorViewController;
 class Label;
 class Layer;
 class NavigationController;
+class RepeatingTimer;
 class Sprite;
 class RgbaImage;
 class UserDefaults;
 class Window;
 
-class AppController {
+// The delegate of the review prompt, the leaderboard view, the advertising objects and the friend
+// ranking; it answers only the first two.
+class AppController final : public AlertViewDelegate,
+                            public LeaderboardViewControllerDelegate,
+                            public ServiceDelegate {
  public:
   static AppController& shared();
   // Destroys the shared instance; the next shared() makes a fresh one with every field 0 / no object.
   static void resetShared();
 
+  static constexpr int kFooterIconCount = 6;  // icon views of one footer row
+
   AppController();
-  ~AppController();
+  ~AppController() override;
   AppController(const AppController&) = delete;
   AppController& operator=(const AppController&) = delete;
 
@@ -143,23 +159,65 @@ class AppController {
   // here for the launch counter and inspection.
   int review() const { return review_; }
 
-  // --- Service bridges (minimal bodies in service_bridges.cpp until the services are wired) ----
-  // Shows or hides the top and the bottom menu icon grid.
-  void showBanner(bool show);
-  void showBanner2(bool show);
-  // One step of the footer ad rotation; true while an icon row is on show.
-  bool showFutterBanner();
-  void showPivlor();
+  // --- Service bridges ---------------------------------------------------------------------------
+  // Platform failures are never looked at: each bridge hands its values on and goes on. Before the
+  // launch has made an object (a battle screen built by a test), calls on it do nothing.
+  //
+  // The review prompt (alert): "帮助", "以后不显示", "算了".
+  void showReview();
+  // The prompt's answer: 0 saves "key_review" 1 and opens the store review page, 1 only saves, any
+  // other index does nothing. review() is not changed.
+  void alertViewClickedButtonAtIndex(AlertView& alert, int64_t buttonIndex) override;
+  // Schedules one silent reminder with badge 1, `time` seconds from now (also when 0 or less).
+  void setLocalTuti(const std::string& text, double time);
+  // Reports the three scores to Game Center and presents the leaderboard view.
   void showGameCenter();
+  void leaderboardViewControllerDidFinish(LeaderboardViewController& view) override;
+  // Sends the three scores to the friend ranking, presents its screen and resumes the engine.
   void showTwitterRank();
-  // The running scene drawn off screen.
+  // The running scene drawn off screen over opaque black, at the window's size in whole points.
   std::shared_ptr<const RgbaImage> takeGrabScreenImage();
   // Presents the tweet sheet with `text`, the link `url` and the picture `img`.
   void twitter(const std::string& text, const std::string& url, std::shared_ptr<const RgbaImage> img);
   // True when the daily tweet reward is due (the last one lies on an earlier calendar day).
   bool getTweetCoin();
+  // Sound on (both volumes 0.5) or off (0), saved at once.
   void volChange();
-  // --- End of service bridges ---------------------------------------------------------------------
+
+  // --- Advertising ---------------------------------------------------------------------------------
+  // One step of the footer ad rotation: row A, banner 2, row B, banner 1; true while an icon row
+  // is on show.
+  bool showFutterBanner();
+  // Shows (and resumes) or hides (and pauses) the top menu icon grid; nothing on the 480 screen.
+  void showBanner(bool show);
+  // The same for the lower menu icon grid.
+  void showBanner2(bool show);
+  // Presents the offer wall.
+  void showPivlor();
+  // One tick of the dialog advertisement wait (the 1 s system timer of the launch counter).
+  void endSplashScreenWhenNeeded(RepeatingTimer& timer);
+
+  // The placements, for inspection: null before the launch, and the top grid's views stay null on
+  // the 480 screen, which has no top grid.
+  const std::shared_ptr<AdBannerView>& veskView() const { return veskView_; }
+  void setVeskView(std::shared_ptr<AdBannerView> view);
+  const std::shared_ptr<AdBannerView>& veskView2() const { return veskView2_; }
+  void setVeskView2(std::shared_ptr<AdBannerView> view);
+  const std::shared_ptr<AdIconLoader>& lumora_loder() const { return lumora_loder_; }
+  const std::array<std::shared_ptr<AdIconView>, kFooterIconCount>& lumora_icon() const {
+    return lumora_icon_;
+  }
+  const std::shared_ptr<AdIconLoader>& ralto_loder() const { return ralto_loder_; }
+  const std::array<std::shared_ptr<AdIconView>, kFooterIconCount>& ralto_icon() const { return ralto_icon_; }
+  const std::shared_ptr<AdIconLoader>& ralto_iconLoader() const { return ralto_iconLoader_; }
+  const std::shared_ptr<AdIconLoader>& ralto_iconLoader2() const { return ralto_iconLoader2_; }
+  // The menu icon grids' views 1..8 (ralto_iconView, ralto_iconView2 .. ralto_iconView8).
+  std::shared_ptr<AdIconView> menuIconView(int number) const;
+  // Footer rotation state 0..3 (4 only before the first step).
+  int banner_kbn() const { return banner_kbn_; }
+  void setBanner_kbn(int v) { banner_kbn_ = v; }
+  // The friend-ranking boards made at launch.
+  const std::vector<RankingBoard>& t_boards() const { return t_boards_; }
 
  private:
   // Launch steps, in their order.
@@ -174,11 +232,21 @@ class AppController {
   void reloadAndMigrate();
   void applyVolumes();
   void seedRandom();
-  void setUpAdvertising();
-  void countLaunch();
+  // The advertising placements in their order; returns the dialog advertisement agent, loading.
+  std::shared_ptr<DialogAdAgent> setUpAdvertising();
+  void createBannerViews();
+  void createFooterIconRows();
+  void takeFirstRotationStep();
+  void createMenuIconGrids();
+  void activateOfferWall();
+  void registerInterstitial();
+  std::shared_ptr<DialogAdAgent> startDialogAgent();
+  // "key_play_cnt" + 1: the review prompt, the dialog advertisement wait or nothing.
+  void countLaunch(std::shared_ptr<DialogAdAgent> agent);
+  void startDialogWait(std::shared_ptr<DialogAdAgent> agent);
   void setUpFriendRanking();
   void authenticateLocalPlayer();
-  // Entering the background once a battle screen exists.
+  // Entering the background once a battle screen exists: the one-more-hit and stock-full reminders.
   void scheduleReminders();
 
   // The navigation controller's visible view is the engine's (no system view presented over it).
@@ -212,6 +280,28 @@ class AppController {
   bool start_flg_ = false;
   int review_ = 0;
   int feaver_time_ = 0;
+
+  // Advertising placements, made at launch and kept for the run.
+  std::shared_ptr<AdBannerView> veskView_;
+  std::shared_ptr<AdBannerView> veskView2_;
+  std::shared_ptr<AdIconLoader> lumora_loder_;
+  std::array<std::shared_ptr<AdIconView>, kFooterIconCount> lumora_icon_;
+  std::shared_ptr<AdIconLoader> ralto_loder_;
+  std::array<std::shared_ptr<AdIconView>, kFooterIconCount> ralto_icon_;
+  std::shared_ptr<AdIconLoader> ralto_iconLoader_;
+  std::shared_ptr<AdIconView> ralto_iconView_;
+  std::shared_ptr<AdIconView> ralto_iconView2_;
+  std::shared_ptr<AdIconView> ralto_iconView3_;
+  std::shared_ptr<AdIconView> ralto_iconView4_;
+  std::shared_ptr<AdIconLoader> ralto_iconLoader2_;
+  std::shared_ptr<AdIconView> ralto_iconView5_;
+  std::shared_ptr<AdIconView> ralto_iconView6_;
+  std::shared_ptr<AdIconView> ralto_iconView7_;
+  std::shared_ptr<AdIconView> ralto_iconView8_;
+  int banner_kbn_ = 0;
+  std::vector<RankingBoard> t_boards_;
+  // The dialog advertisement wait's timer, held weakly only so that teardown can stop it.
+  std::weak_ptr<RepeatingTimer> dialogWait_;
 };
 
 }  // namespace pelmira

@@ -40,8 +40,7 @@ bool AppController::didFinishLaunching(Application& application) {
   reloadAndMigrate();
   applyVolumes();
   seedRandom();
-  setUpAdvertising();
-  countLaunch();
+  countLaunch(setUpAdvertising());
   setUpFriendRanking();
   authenticateLocalPlayer();
   return true;
@@ -112,22 +111,6 @@ void AppController::seedRandom() {
   Random::seed(static_cast<unsigned>(Clock::shared().time()));
   Random::random();
 }
-
-// Filled by the advertising work: the banner views, footer icon rows (with the first rotation
-// step), the hidden menu icon grids, the offer wall, the interstitial and the dialog agent.
-void AppController::setUpAdvertising() {}
-
-// Filled by the advertising work: "key_play_cnt" + 1, the review prompt or the dialog wait.
-void AppController::countLaunch() {}
-
-// Filled by the service bridges: the three friend-ranking boards and the service.
-void AppController::setUpFriendRanking() {}
-
-// Filled by the service bridges: the Game Center sign-in.
-void AppController::authenticateLocalPlayer() {}
-
-// Filled by the service bridges: the one-more-hit and stock-full reminders.
-void AppController::scheduleReminders() {}
 
 bool AppController::directorIsVisible() const {
   return navController_ && navController_->visibleViewController() == directorView_.get();

@@ -10,6 +10,7 @@
 #include "platform/engine/texture_loader.h"
 #include "platform/store/user_defaults.h"
 #include "platform/system/application.h"
+#include "platform/system/call_log.h"
 
 namespace pelmira {
 namespace {
@@ -28,6 +29,8 @@ bool startApplication(PlatformBackends backends) {
   director.setRenderer(std::move(backends.renderer));
   director.textureCache().setLoader(std::move(backends.textureLoader));
 
+  // A new process: the stand-ins' objects are numbered from 1 again.
+  CallLog::shared().restartNumbering();
   Application& application = Application::shared();
   application.installBackends(std::move(backends.system));
   application.setScreenHeight(backends.screenHeight);

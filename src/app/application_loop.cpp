@@ -10,7 +10,9 @@ namespace pelmira {
 ApplicationLoop::ApplicationLoop(std::function<double()> wallClock) : overlay_(std::move(wallClock)) {}
 
 void ApplicationLoop::frame(double dt) {
-  Application::shared().update();
+  Application& application = Application::shared();
+  application.update();
+  application.runLoop().fireDue();
   overlay_.sync();
   Director::shared().mainLoop(dt);
 }

@@ -1,5 +1,6 @@
 // One turn of the application loop, shared by the window and the headless runner: the reminders
-// that fell due, the drawing of the system views, then the engine's frame. Main thread only.
+// that fell due, the system timers that are due, the drawing of the system views, then the engine's
+// frame. Main thread only.
 #pragma once
 
 #include <functional>

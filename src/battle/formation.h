@@ -22,6 +22,9 @@ class Formation {
 
   // Fills korvel_kbn, korvel_wait and korvel_cnt from the counts owned.
   void setKorvel();
+  // Places one unit of kind k (1..5) hired during the battle in the next free slot and makes its
+  // sprites; nothing for another kind or once all 55 slots are taken.
+  void addKorvel(int k);
   // Creates the sprites of slot s (0..54) from its kind; an empty slot gets none.
   void setKorvelTex(int s);
 

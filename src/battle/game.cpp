@@ -24,11 +24,13 @@ std::shared_ptr<Game> Game::create() {
 
 Game::Game()
     : header(*this),
-      menus(*this, header),
+      menus(*this, header, damage_model, items, acceleration),
       formation(*this),
       chest(*this, battle, acceleration, hits, header, damage_model),
       acceleration(*this, battle, menus, hits),
-      hits(*this, battle, damage_model, header, menus, [this] { enemyTaosu(); }) {}
+      hits(*this, battle, damage_model, header, menus, [this] { enemyTaosu(); }),
+      purchases(damage_model, items, header, menus, formation, chest, hits,
+                [this](int tier) { startSupportTimer(tier); }) {}
 
 Game::~Game() = default;
 

@@ -24,6 +24,17 @@ class Items {
   // Minutes per stock refill: 30 less 2, 5 and 8 for the owned tiers, each step kept in 32 bits.
   int32_t stockMinutes() const;
 
+  // The cut of tier t (1..3) of the chest line, 5, 10 or 15 s, taken `times` times off `seconds`
+  // in single precision; and of the stock line, 2, 5 or 8 minutes, off `minutes`, kept in 32 bits.
+  // Start-up takes each owned tier's cut flag times, a purchase once.
+  static float cutChestInterval(float seconds, int tier, int64_t times = 1);
+  static int32_t cutStockMinutes(int32_t minutes, int tier, int64_t times = 1);
+
+  // The owned flag of shop item n (0..23): entry tier - 1 of its line's field. Throws
+  // std::out_of_range for another index.
+  int32_t& flagOf(int n);
+  int32_t flagOf(int n) const;
+
   std::array<int32_t, 3> item_sensi{};  // owned flags, tier t at index t - 1
   std::array<int32_t, 3> item_mahou{};
   std::array<int32_t, 3> item_kensi{};

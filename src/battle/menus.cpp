@@ -1,9 +1,12 @@
-// The menu overlay: its frame, the reset of the six rows, and the help picture over it.
+// The menu overlay: its frame, the reset of the six rows and the dispatch to the open page's filling,
+// and the help picture over it.
 #include "battle/menus.h"
+
 #include "app/app_controller.h"
 #include "battle/battle_layout.h"
 #include "battle/header.h"
 #include "battle/page_numbers.h"
+#include "battle/screen_metrics.h"
 #include "platform/engine/label.h"
 #include "platform/engine/sprite.h"
 
@@ -50,7 +53,47 @@ void Menus::showMenu(bool show) {
     lbl_sec[r]->setColor(kWhite);
     menu_coin[r]->setVisible(false);
     menu_coin[r]->setPosition({layout::kRowCoinX, y});
+    if (show) fillRow(i);
   }
+}
+
+void Menus::fillRow(int i) {
+  switch (page_no) {
+    case page::kCompanions:
+      return fillCompanionsRow(i);
+    case page::kLevels:
+      return fillLevelsRow(i);
+    case page::kData:
+      return fillDataRow(i);
+    case page::kOther:
+      return fillOtherRow(i);
+    case page::kCredits:
+      return fillCreditsRow(i);
+    case page::kKskTime:
+      return fillKskTimeRow(i);
+    default:
+      // Any other page keeps the reset rows.
+      if (page::isItems(page_no)) fillItemRow(i);
+      return;
+  }
+}
+
+void Menus::hideRow(int i) {
+  const auto r = static_cast<std::size_t>(i);
+  for (Sprite* box : {menu2_bg[r], menu2_bg[r + kRowCount], menu_kyara[r]}) box->setVisible(false);
+  for (Label* text : {lbl_syouhinmei[r], lbl_nedan[r], lbl_sec[r]}) text->setVisible(false);
+}
+
+void Menus::centre(Label* text, float y, int fontSize) {
+  text->setAnchorPoint({0.5f, 0.5f});
+  text->setPosition({ScreenMetrics::current().cx, y});
+  text->setFontSize(fontSize);
+}
+
+void Menus::showPriceGate(int i, bool covered) {
+  const auto r = static_cast<std::size_t>(i);
+  menu_coin[r]->setVisible(true);
+  menu2_bg2[r]->setVisible(covered);
 }
 
 void Menus::showSetumei(bool s) {

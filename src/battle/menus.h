@@ -13,7 +13,10 @@
 
 namespace pelmira {
 
+class Acceleration;
+class DamageModel;
 class Header;
+class Items;
 class Label;
 class Layer;
 class Sprite;
@@ -24,8 +27,16 @@ class Menus {
   static constexpr int kTabCount = 6;             // tab bar
   static constexpr int kEnemyCount = kLastEnemy;  // encyclopedia cells
 
-  // `header`: its strip hides while a page is open.
-  Menus(Layer& layer, Header& header) : layer_(layer), header_(header) {}
+  // `header`: its strip hides while a page is open, and its number text shows every amount. The
+  // pages read the working damage table and the owned items; the acceleration-time page's timer
+  // calls `acceleration`'s showKskTime.
+  Menus(Layer& layer, Header& header, const DamageModel& damage_model, const Items& items,
+        Acceleration& acceleration)
+      : layer_(layer),
+        header_(header),
+        damage_model_(damage_model),
+        items_(items),
+        acceleration_(acceleration) {}
 
   // Node creation, in the screen's creation order.
   void createTabBar();
@@ -35,7 +46,7 @@ class Menus {
   void createEncyclopedia();
   void createHelpPicture();
 
-  // YES shows the overlay for page_no; NO hides it.
+  // YES shows the overlay for page_no and fills its rows, with their prices and covers; NO hides it.
   void showMenu(bool show);
   // YES shows the help picture over the dark backdrop and hides the back button; NO hides both.
   void showSetumei(bool s);
@@ -61,8 +72,29 @@ class Menus {
   Sprite* setumei = nullptr;  // help picture
 
  private:
+  // The filling of row i (0..5) for the open page, after the row's reset; one file per page.
+  void fillRow(int i);
+  void fillCompanionsRow(int i);  // page_companions.cpp
+  void fillLevelsRow(int i);      // page_levels.cpp
+  void fillDataRow(int i);        // page_data.cpp
+  void fillOtherRow(int i);       // page_other.cpp
+  void fillCreditsRow(int i);     // page_credits.cpp
+  void fillKskTimeRow(int i);     // page_ksk_time.cpp
+  void fillItemRow(int i);        // page_items.cpp
+
+  // Row helpers of the pages (menus.cpp).
+  // Both boxes, the three texts and the unit icon of row i hidden.
+  void hideRow(int i);
+  // `text` centred on the screen's middle at height y, at `fontSize`.
+  static void centre(Label* text, float y, int fontSize);
+  // The row's coin icon shown and its cover shown when `covered`.
+  void showPriceGate(int i, bool covered);
+
   Layer& layer_;
   Header& header_;
+  const DamageModel& damage_model_;
+  const Items& items_;
+  Acceleration& acceleration_;
 };
 
 }  // namespace pelmira

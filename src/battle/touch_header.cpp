@@ -2,6 +2,7 @@
 // friend ranking, the sound switch and the other games.
 #include "app/app_controller.h"
 #include "app/saved_keys.h"
+#include "app/saved_pair.h"
 #include "battle/amount_math.h"
 #include "battle/game.h"
 #include "battle/roster.h"
@@ -67,10 +68,11 @@ void Game::payTweetReward() {
   hits.showComment(
       header.setKanma(saturatingMul(damage_model.getSecDamage(currentRoster()), kTweetRewardSeconds)) +
       " 硬币入手！");
-  // The date is saved at once; the coins wait for the next save.
+  // The coins are saved with the date: a reward marked paid is never lost to a killed process.
   app.setDefaults(&UserDefaults::standard());
   const double now = Clock::shared().wallClock();
   app.defaults()->setDate(now, keys::kTweetDate);
+  writeSavedPair(*app.defaults(), keys::kGoaldPair, app.goald());
   app.defaults()->synchronize();
   app.setTweet_date(now);
 }

@@ -52,7 +52,7 @@ Store firstLaunchStore(double now) {
   s.emplace("key_ferver_cnt", StoreValue::ofInteger(0));
   s.emplace("key_ferver_date", StoreValue::ofDate(now));
   s.emplace("key_end_date", StoreValue::ofDate(now));
-  s.emplace("key_play_cnt", StoreValue::ofInteger(0));
+  s.emplace("key_play_cnt", StoreValue::ofInteger(1));  // written as 0, then this launch counted
   s.emplace("key_review", StoreValue::ofInteger(0));
   s.emplace("key_tweet_date", StoreValue::ofDate(Calendar::oneDayEarlier(now)));
   s.emplace("key_bonus_cnt", StoreValue::ofInteger(0));
@@ -129,9 +129,10 @@ TEST(Migration, FromVersion11FillsTheStockAndResetsTheReviewOnce) {
   EXPECT_FLOAT_EQ(AppController::shared().bgm_vol(), 0.5f);
   EXPECT_FLOAT_EQ(AppController::shared().se_vol(), 0.0f);
 
-  // The launch after that finds a current store and changes nothing.
+  // The launch after that finds a current store and changes nothing but the launch count.
   env.clock().moveWallClock(600);
   ASSERT_TRUE(env.relaunch());
+  disk.at("key_play_cnt") = StoreValue::ofInteger(2);
   EXPECT_EQ(storeOnDisk(env.dataFolder()), disk);
 }
 

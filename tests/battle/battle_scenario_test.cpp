@@ -54,6 +54,19 @@ std::vector<int64_t> colour(const JsonValue& node) {
   return ints(node["color"]);
 }
 
+// A start of the wall clock (whole seconds) such that the launch `launchAfter` seconds later draws
+// a first footer state of 0 or 2: the battle screen's first rotation step then shows a banner ad
+// and leaves the house banner on show. The launch seeds with its whole second and throws one draw
+// away; the next draw times 4 is the state.
+double clockKeepingTheHouseBanner(int launchAfter) {
+  for (long start = 1700000000;; ++start) {
+    srandom(static_cast<unsigned>(start + launchAfter));
+    random();
+    const int state = static_cast<int>(static_cast<float>(random()) * 0x1p-31f * 4.0f);
+    if (state == 0 || state == 2) return static_cast<double>(start);
+  }
+}
+
 HeadlessRun runOk(HeadlessRunner& runner, const std::string& script, const HeadlessOptions& options = {}) {
   HeadlessRun run = runner.run(script, options);
   EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -170,6 +183,7 @@ TEST_P(BattleScenarioScreen, EveryNodeStandsAtItsPlace) {
   HeadlessRunner runner;
   HeadlessOptions options;
   options.screenHeight = height;
+  options.clock = clockKeepingTheHouseBanner(2);  // the relaunch comes 2.5 s after the start
   HeadlessRun run = runOk(runner, std::string(kLaunch) + kRelaunch + "dump nodes\n", options);
   const JsonValue& nodes = run.dump(0);
   const double enemyH = findNode(nodes, "enemy")["rect"].asArray()[3].asDouble();
@@ -222,7 +236,9 @@ TEST(BattleScenario, AMusicDrawOfExactlyOnePlaysTheFirstTrack) {
 
 TEST(BattleScenario, HouseBannerShowsFromTheFirstFrameWhileNoIconRowShows) {
   HeadlessRunner runner;
-  HeadlessRun run = runOk(runner, std::string(kLaunch) + "dump nodes\n");
+  HeadlessOptions options;
+  options.clock = clockKeepingTheHouseBanner(0);
+  HeadlessRun run = runOk(runner, std::string(kLaunch) + "dump nodes\n", options);
   const JsonValue& banner = findNode(run.dump(0), "banner");
   EXPECT_TRUE(banner["visible"].asBool());
   EXPECT_EQ(banner["actions"].asInt(), 1);

@@ -174,13 +174,17 @@ TEST_F(GameTest, TimersRunOnTheirHostNodes) {
 }
 
 TEST_F(GameTest, ChangeBannerShowsTheHouseBannerWhileNoIconRowShows) {
+  AppController::shared().setBanner_kbn(1);  // the next footer step shows banner 2
   Game& game = build();
   game.header.banner->setVisible(false);
   run(1.0 / 60.0);  // the first answer comes with the first frame
   EXPECT_TRUE(game.header.banner->isVisible());
-  game.header.banner->setVisible(false);
-  game.header.changeBanner();
+  game.header.changeBanner();  // icon row B
+  EXPECT_FALSE(game.header.banner->isVisible());
+  game.header.changeBanner();  // banner 1
   EXPECT_TRUE(game.header.banner->isVisible());
+  game.header.changeBanner();  // icon row A
+  EXPECT_FALSE(game.header.banner->isVisible());
 }
 
 TEST_F(GameTest, LoadsTheSavedStateIntoAppController) {

@@ -105,8 +105,9 @@ TEST(TapScenario, ADefeatSavedInTheBackgroundIsWonAgainByTheNextLaunchsFirstHit)
                              "set int key_enemy_hp_1 5\nset int key_enemy_hp_2 0\nrelaunch\nwait 2.5\n" +
                              kOnEnemy +
                              "dump game\nwait 5\nevent background\ndump store\n"
-                             // The process dies before the next enemy is stored.
-                             "relaunch\nwait 2.5\ndump game\n" +
+                             // The process dies before the next enemy is stored. The third launch
+                             // shows the dialog advertisement, which is closed first.
+                             "relaunch\nwait 2.5\ndismiss\ndump game\n" +
                              kOnEnemy + "dump game\n";
   HeadlessRunner runner;
   HeadlessRun run = runOk(runner, script);

@@ -3,11 +3,15 @@
 // buttons and rows of the pages do.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/saved_pair.h"
 #include "build_settings.h"
 #include "platform/engine/actions.h"
+#include "platform/render/sdl_texture_loader.h"
 #include "platform/system/call_log.h"
 #include "platform/system/link.h"
 #include "tap_fixture.h"
@@ -433,11 +437,17 @@ TEST_F(TouchDispatchTest, TheSoundSwitchPressedTwiceShowsThePictureItShowedBefor
 }
 
 TEST_F(TouchDispatchTest, TheTweetButtonShowsTheHouseBannerFirst) {
+  // The screenshot paints the pictures themselves.
+  Director::shared().textureCache().setLoader(std::make_unique<SdlTextureLoader>(PELMIRA_RESOURCE_DIR, 1));
   Game& game = buildPlaying();
   game.header.banner->setVisible(false);
   tap(305.0f, 468.0f);
   EXPECT_TRUE(game.header.banner->isVisible());
   EXPECT_EQ(heard, (std::vector<std::string>{"effect se_select.mp3"}));
+  const std::string screenshot =
+      Json::object().set("op", "compose_image").set("width", 320).set("height", 568).dump();
+  const std::vector<std::string> recorded = calls();
+  EXPECT_NE(std::find(recorded.begin(), recorded.end(), screenshot), recorded.end());
 }
 
 TEST_F(TouchDispatchTest, TheTweetTextGroupsTheTapCountAndTheTotalDamage) {
@@ -448,7 +458,7 @@ TEST_F(TouchDispatchTest, TheTweetTextGroupsTheTapCountAndTheTotalDamage) {
   EXPECT_EQ(game.tweetText(), "【1,234 回 TAP造成 5,678,901 的伤害！！ 】完全免费游戏「Pelmira」");
 }
 
-TEST_F(TouchDispatchTest, TheTweetRewardPaysSixHundredSecondsOfDamageAndSavesTheDateAtOnce) {
+TEST_F(TouchDispatchTest, TheTweetRewardPaysSixHundredSecondsOfDamageAndSavesItWithTheDateAtOnce) {
   Game& game = buildPlaying();
   AppController& app = AppController::shared();
   app.setGoald(999999999999999999);  // the reward is not a hit: no cap
@@ -460,8 +470,9 @@ TEST_F(TouchDispatchTest, TheTweetRewardPaysSixHundredSecondsOfDamageAndSavesThe
   EXPECT_EQ(game.header.lbl_gold->string(), "1,000,000,000,000,004,199");
   EXPECT_EQ(game.hits.lbl_comment->string(), "4,200 硬币入手！");
   EXPECT_EQ(app.tweet_date(), now);
-  UserDefaults::resetStandard();  // what a killed process keeps
+  UserDefaults::resetStandard();  // what a killed process keeps: the coins with the date
   EXPECT_EQ(UserDefaults::standard().dateForKey(keys::kTweetDate), now);
+  EXPECT_EQ(readSavedPair(UserDefaults::standard(), keys::kGoaldPair), 999999999999999999 + 4200);
 }
 
 TEST_F(TouchDispatchTest, TapsFromTheKillingHitUntilTheClosingPictureDoNothing) {

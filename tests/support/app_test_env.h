@@ -69,6 +69,7 @@ class AppTestEnv {
   ~AppTestEnv() {
     dropApplication();
     Application::shared().installBackends(SystemBackends::recording());  // forgets pending reminders
+    Application::shared().setDialogAdContentAvailable(true);
     Clock::setShared(nullptr);
     Random::reset();
     CallLog::shared().clear();

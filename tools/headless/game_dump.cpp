@@ -54,7 +54,8 @@ void appendAppController(Json& out) {
       .set("tweet_date", date(app.tweet_date()))
       .set("start_flg", app.start_flg())
       .set("review", app.review())
-      .set("feaver_time", app.feaver_time());
+      .set("feaver_time", app.feaver_time())
+      .set("banner_kbn", app.banner_kbn());
 }
 
 }  // namespace

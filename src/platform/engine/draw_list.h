@@ -45,10 +45,10 @@ struct DrawCommand {
   std::array<Point, 4> corners{};
 
   // Sprite: the texture and the rectangle of it to show (points from the picture's top left,
-  // y down).
+  // y down). Sprite and Label: with flipX the picture or text is mirrored horizontally inside the
+  // same box.
   const Texture* texture = nullptr;
   Rect textureRect;
-  // Sprite and Label: the picture, or the rendered text, mirrored horizontally inside its box.
   bool flipX = false;
 
   // Sprite: tint multiplied into the picture. Label: text colour. ColorQuad: the fill colour.

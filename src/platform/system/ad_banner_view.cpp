@@ -2,15 +2,7 @@
 
 #include <utility>
 
-#include "platform/system/call_log.h"
-
 namespace pelmira {
-
-void AdBannerView::record(const char* op, Json args) const {
-  Json all = Json::object().set("id", id());
-  for (const auto& [key, value] : args.asObject()) all.set(key, value);
-  CallLog::shared().record(op, std::move(all));
-}
 
 void AdBannerView::setLogging(bool enabled) {
   record("banner_logging", Json::object().set("enabled", enabled));

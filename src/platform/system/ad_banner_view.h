@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "platform/system/service_delegate.h"
 #include "platform/system/system_view.h"
@@ -12,8 +13,9 @@ namespace pelmira {
 
 class AdBannerView : public SystemView {
  public:
-  // Records "banner_create" {"id", "frame"}.
-  explicit AdBannerView(ViewRect frame) : SystemView("banner", frame) {}
+  // Records "banner_create" {"id", "frame"}; `fieldName` names the view in every record ("name").
+  explicit AdBannerView(ViewRect frame, std::string fieldName = {})
+      : SystemView("banner", frame, std::move(fieldName)) {}
 
   // Records "banner_logging" {"id", "enabled"}.
   void setLogging(bool enabled);
@@ -37,8 +39,6 @@ class AdBannerView : public SystemView {
   std::string placeholderText() const override;
 
  private:
-  void record(const char* op, Json args = Json::object()) const;
-
   bool logging_ = true;
   std::string apiKey_;
   std::string spot_;

@@ -6,16 +6,18 @@
 
 namespace pelmira {
 
-std::shared_ptr<AdIconLoader> AdIconLoader::create() {
-  return std::shared_ptr<AdIconLoader>(new AdIconLoader());
+std::shared_ptr<AdIconLoader> AdIconLoader::create(std::string fieldName) {
+  return std::shared_ptr<AdIconLoader>(new AdIconLoader(std::move(fieldName)));
 }
 
-AdIconLoader::AdIconLoader() : id_(CallLog::shared().nextId("icon_loader")) {
-  CallLog::shared().record("icon_loader_create", Json::object().set("id", id_));
+AdIconLoader::AdIconLoader(std::string fieldName)
+    : fieldName_(std::move(fieldName)), id_(CallLog::shared().nextId("icon_loader")) {
+  record("icon_loader_create");
 }
 
 void AdIconLoader::record(const char* op, Json args) const {
   Json all = Json::object().set("id", id_);
+  if (!fieldName_.empty()) all.set("name", fieldName_);
   for (const auto& [key, value] : args.asObject()) all.set(key, value);
   CallLog::shared().record(op, std::move(all));
 }

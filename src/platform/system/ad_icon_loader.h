@@ -14,10 +14,12 @@ namespace pelmira {
 
 class AdIconLoader : public std::enable_shared_from_this<AdIconLoader> {
  public:
-  // Records "icon_loader_create" {"id"}.
-  static std::shared_ptr<AdIconLoader> create();
+  // Records "icon_loader_create" {"id"}; `fieldName` (the field that holds the loader,
+  // "ralto_loder") names it in every record ("name").
+  static std::shared_ptr<AdIconLoader> create(std::string fieldName = {});
 
   int id() const { return id_; }
+  const std::string& fieldName() const { return fieldName_; }
 
   // Records "icon_loader_logging" {"id", "enabled"}.
   void setLogging(bool enabled);
@@ -42,9 +44,10 @@ class AdIconLoader : public std::enable_shared_from_this<AdIconLoader> {
   const std::vector<std::shared_ptr<AdIconView>>& iconViews() const { return views_; }
 
  private:
-  AdIconLoader();
+  explicit AdIconLoader(std::string fieldName);
   void record(const char* op, Json args = Json::object()) const;
 
+  std::string fieldName_;
   int id_;
   bool logging_ = true;
   std::string apiKey_;

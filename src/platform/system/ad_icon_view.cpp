@@ -1,18 +1,16 @@
 #include "platform/system/ad_icon_view.h"
 
 #include "platform/system/ad_icon_loader.h"
-#include "platform/system/call_log.h"
 
 namespace pelmira {
 
 void AdIconView::setCaptionHidden(bool hidden) {
-  CallLog::shared().record("icon_view_caption_hidden", Json::object().set("id", id()).set("hidden", hidden));
+  record("icon_view_caption_hidden", Json::object().set("hidden", hidden));
   captionHidden_ = hidden;
 }
 
 void AdIconView::setCaptionColor(ViewColor color) {
-  CallLog::shared().record("icon_view_caption_color",
-                           Json::object().set("id", id()).set("color", toJson(color)));
+  record("icon_view_caption_color", Json::object().set("color", toJson(color)));
   captionColor_ = color;
 }
 

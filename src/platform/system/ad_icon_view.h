@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/system/system_view.h"
 
@@ -14,8 +15,9 @@ class AdIconLoader;
 
 class AdIconView : public SystemView {
  public:
-  // Records "icon_view_create" {"id", "frame"}.
-  explicit AdIconView(ViewRect frame) : SystemView("icon_view", frame) {}
+  // Records "icon_view_create" {"id", "frame"}; `fieldName` names the view in every record ("name").
+  explicit AdIconView(ViewRect frame, std::string fieldName = {})
+      : SystemView("icon_view", frame, std::move(fieldName)) {}
 
   // Records "icon_view_caption_hidden" {"id", "hidden"}.
   void setCaptionHidden(bool hidden);

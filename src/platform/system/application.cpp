@@ -90,6 +90,7 @@ void Application::reset() {
   keyWindow_.reset();
   alerts_.clear();
   idleTimerDisabled_ = false;
+  runLoop_.clear();
   gameCenter_.reset();
   friendRanking_.reset();
   offerWall_.reset();
@@ -112,14 +113,15 @@ bool Application::openURL(Link link) {
   return urls_->open(url);
 }
 
-void Application::scheduleLocalNotification(const LocalNotification& n) {
+void Application::scheduleLocalNotification(const LocalNotification& n, std::optional<double> delay) {
   CallLog::shared().record("schedule_notification",
                            Json::object()
                                .set("fire_date", n.fireDate)
                                .set("time_zone", n.timeZone)
                                .set("body", n.alertBody)
                                .set("sound", n.soundName.empty() ? Json() : Json(n.soundName))
-                               .set("badge", n.badgeNumber));
+                               .set("badge", n.badgeNumber)
+                               .set("delay", delay ? Json(*delay) : Json()));
   notifications_->schedule(n);
 }
 

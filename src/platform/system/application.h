@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "platform/system/interstitial_ad.h"
 #include "platform/system/link.h"
 #include "platform/system/offer_wall.h"
+#include "platform/system/run_loop.h"
 #include "platform/system/system_backends.h"
 #include "platform/system/view_geometry.h"
 
@@ -54,9 +56,15 @@ class Application {
   bool answerAlert(int64_t index);
   // Presses the close button of the top presented view; false when there is none to close.
   bool dismissTopView();
-  // Forgets everything a killed process loses: delegate, key window, alerts, idle timer, the Game
-  // Center handler and scores, the ranking set-up, the offer wall and interstitial registration.
-  // Kept, as the system keeps them: the backends (with pending reminders), the badge, the screen.
+  // Whether the dialog advertisement network has content for the agents that load from now on
+  // (default: it has; kept across processes like the backends). A test's way to a dialog that never
+  // loads.
+  void setDialogAdContentAvailable(bool available) { dialogAdContent_ = available; }
+  bool dialogAdContentAvailable() const { return dialogAdContent_; }
+  // Forgets everything a killed process loses: delegate, key window, alerts, idle timer, the run
+  // loop's timers, the Game Center handler and scores, the ranking set-up, the offer wall and
+  // interstitial registration. Kept, as the system keeps them: the backends (with pending
+  // reminders), the badge, the screen, the dialog advertisement network.
   void reset();
 
   // ---- Game side ----
@@ -75,14 +83,18 @@ class Application {
   // Records "open_url" {"url"} and opens the link's build-setting address; false if it failed.
   bool openURL(Link link);
 
-  // Records "schedule_notification" {"fire_date", "time_zone", "body", "sound", "badge"} ("sound"
-  // null when silent).
-  void scheduleLocalNotification(const LocalNotification& notification);
+  // Records "schedule_notification" {"fire_date", "time_zone", "body", "sound", "badge", "delay"}
+  // ("sound" null when silent; "delay" the seconds from now the caller made the fire date from, null
+  // when not given).
+  void scheduleLocalNotification(const LocalNotification& notification,
+                                 std::optional<double> delay = std::nullopt);
   // Records "cancel_all_notifications".
   void cancelAllLocalNotifications();
   std::vector<LocalNotification> scheduledLocalNotifications() const { return notifications_->pending(); }
 
   Window* keyWindow() const { return keyWindow_.get(); }
+  // The main thread's run loop: system timers (RepeatingTimer), ticked by the application loop.
+  RunLoop& runLoop() { return runLoop_; }
   GameCenter& gameCenter() { return gameCenter_; }
   FriendRanking& friendRanking() { return friendRanking_; }
   OfferWall& offerWall() { return offerWall_; }
@@ -110,6 +122,8 @@ class Application {
   int64_t badge_ = 0;
   std::shared_ptr<Window> keyWindow_;
   std::vector<std::shared_ptr<AlertView>> alerts_;
+  RunLoop runLoop_;
+  bool dialogAdContent_ = true;
 
   std::unique_ptr<UrlOpener> urls_;
   std::unique_ptr<NotificationCenter> notifications_;

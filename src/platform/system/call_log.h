@@ -7,7 +7,7 @@
 // "leaderboard", "ranking", "compose", "offer_wall", "interstitial", "dialog_ad").
 //
 // Application     "idle_timer" {disabled}  "badge" {value}  "open_url" {url}
-//                 "schedule_notification" {fire_date, time_zone, body, sound, badge}
+//                 "schedule_notification" {fire_date, time_zone, body, sound, badge, delay}
 //                 "cancel_all_notifications"  "log" {line}
 // Window          "window_create" {frame}  "window_root" {view}  "window_make_key"
 // Navigation      "navigation_bar_hidden" {hidden}  "present" {view, animated}
@@ -19,6 +19,8 @@
 //                 invitation, delegate, test_mode}  "ranking_score" {board, value}  "ranking_show"
 // Compose sheet   "compose_create" {service}  "compose_text" {text}  "compose_image" {width, height}
 //                 "compose_url" {url}
+// Advertising objects made with a name (the field that holds them: "veskView2", "lumora_icon[3]")
+// carry it as "name" in every record of theirs, "add_subview" included.
 // Banner view     "banner_create" {id, frame}  "banner_logging" {id, enabled}
 //                 "banner_account" {id, api_key, spot}  "banner_delegate" {id, set}  "banner_load" {id}
 //                 "banner_hidden" {id, hidden}  "banner_pause" {id}  "banner_resume" {id}
@@ -64,6 +66,8 @@ class CallLog {
   }
   // Numbers the stand-in objects of one kind 1, 2, 3, ... so that records can name them ("id").
   int nextId(const std::string& kind) { return ++nextIds_[kind]; }
+  // Keeps the calls; the next object of every kind is number 1 again (a new process).
+  void restartNumbering() { nextIds_.clear(); }
 
  private:
   std::vector<Json> calls_;

@@ -21,7 +21,7 @@ DialogAdAgent::DialogAdAgent(std::string mediaCode)
 
 void DialogAdAgent::startLoading() {
   CallLog::shared().record("dialog_ad_load", Json::object().set("id", id_));
-  loaded_ = true;
+  loaded_ = Application::shared().dialogAdContentAvailable();
 }
 
 bool DialogAdAgent::hasLoaded() {

@@ -18,6 +18,13 @@ void GameCenter::setAuthenticateHandler(AuthenticateHandler handler) {
   }
 }
 
+bool GameCenter::callAuthenticateHandler(std::shared_ptr<ViewController> signInView) {
+  if (!handler_) return false;
+  AuthenticateHandler call = handler_;
+  call(std::move(signInView));
+  return true;
+}
+
 void GameCenter::reportScore(const GameScore& score, const ReportCompletion& completion) {
   CallLog::shared().record("report_score",
                            Json::object().set("leaderboard", score.leaderboard).set("value", score.value));

@@ -27,6 +27,9 @@ class GameCenter {
   // Records "gc_authenticate_handler", then calls the handler once, without a sign-in view.
   void setAuthenticateHandler(AuthenticateHandler handler);
   bool isAuthenticated() const { return authenticated_; }
+  // Driver side: the system calls the installed handler again, with `signInView` (the player has to
+  // sign in) or without. False when no handler is installed.
+  bool callAuthenticateHandler(std::shared_ptr<ViewController> signInView);
 
   // Records "report_score" {"leaderboard", "value"}; the completion (if any) runs at once.
   void reportScore(const GameScore& score, const ReportCompletion& completion = {});

@@ -64,7 +64,9 @@ ViewController* NavigationController::visibleViewController() const {
 
 void NavigationController::addSubview(std::shared_ptr<SystemView> view) {
   if (!view) return;
-  CallLog::shared().record("add_subview", Json::object().set("view", view->name()));
+  Json args = Json::object().set("view", view->name());
+  if (!view->fieldName().empty()) args.set("name", view->fieldName());
+  CallLog::shared().record("add_subview", std::move(args));
   subviews_.push_back(std::move(view));
 }
 

@@ -43,8 +43,8 @@ class NavigationController : public ViewController {
   ViewController* visibleViewController() const;
   const std::vector<std::shared_ptr<ViewController>>& presentedViewControllers() const { return presented_; }
 
-  // Records "add_subview" {"view"}. Each view lies above the engine's view and above every view
-  // added before it.
+  // Records "add_subview" {"view", "name" (the view's field name, when it has one)}. Each view lies above the
+  // engine's view and above every view added before it.
   void addSubview(std::shared_ptr<SystemView> view);
   const std::vector<std::shared_ptr<SystemView>>& subviews() const { return subviews_; }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/system/json.h"
 #include "platform/system/view_geometry.h"
 
 namespace pelmira {
@@ -16,6 +17,8 @@ class SystemView {
   const std::string& kind() const { return kind_; }
   // kind and number, e.g. "banner2": how the call record names the view.
   std::string name() const { return kind_ + std::to_string(id_); }
+  // The field that holds the view ("veskView2", "lumora_icon[3]"), or empty.
+  const std::string& fieldName() const { return fieldName_; }
   ViewRect frame() const { return frame_; }
 
   bool isHidden() const { return hidden_; }
@@ -26,11 +29,15 @@ class SystemView {
   virtual std::string placeholderText() const = 0;
 
  protected:
-  // Numbers the view within its kind and records "<kind>_create" {"id", "frame"}.
-  SystemView(std::string kind, ViewRect frame);
+  // Numbers the view within its kind and records "<kind>_create" {"id", "frame"} (and "name" when
+  // a field name is given).
+  SystemView(std::string kind, ViewRect frame, std::string fieldName = {});
+  // Records `op` with {"id", "name" (when there is one), ...args}.
+  void record(const std::string& op, Json args = Json::object()) const;
 
  private:
   std::string kind_;
+  std::string fieldName_;
   int id_;
   ViewRect frame_;
   bool hidden_ = false;

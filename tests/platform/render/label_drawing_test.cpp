@@ -128,6 +128,27 @@ TEST_F(LabelDrawingTest, LabelsNotDrawnInAFrameLeaveTheCache) {
   EXPECT_EQ(labels().size(), 0u);
 }
 
+TEST_F(LabelDrawingTest, AFlippedLabelIsMirroredInsideItsBox) {
+  // "L": its upright stroke on the left, mirrored to the right.
+  Label* plain = addLabel("L", {100, 300}, 40);
+  Label* flipped = addLabel("L", {220, 300}, 40);
+  flipped->setFlipX(true);
+  renderer.render(fixture.drawList());
+  const Size box = labels().get(fixture.drawList().commands.front()).size;
+  const float w = box.width / 2.0f;
+  const float h = box.height / 2.0f;
+  for (const Label* label : {plain, flipped}) {
+    const float x = label->position().x;
+    const int left = litPixels(x - w, 300 - h, x, 300 + h);
+    const int right = litPixels(x, 300 - h, x + w, 300 + h);
+    if (label == plain) {
+      EXPECT_GT(left, right);
+    } else {
+      EXPECT_GT(right, left);
+    }
+  }
+}
+
 TEST_F(LabelDrawingTest, AFlippedLabelDrawsTheMirrorImageOfItsText) {
   addLabel("L加", {80, 300}, 32);
   addLabel("L加", {240, 300}, 32)->setFlipX(true);

@@ -45,6 +45,7 @@ TEST_F(CallRecordTest, ApplicationCallsInOrderWithTheirArguments) {
   reminder.alertBody = "提醒";
   reminder.badgeNumber = 1;
   app.scheduleLocalNotification(reminder);
+  app.scheduleLocalNotification(reminder, -12.25);
   app.openURL(Link::MakerPage);
   systemLog("%s %d", "tick", 3);
   app.setIdleTimerDisabled(false);
@@ -52,7 +53,8 @@ TEST_F(CallRecordTest, ApplicationCallsInOrderWithTheirArguments) {
       R"({"op": "idle_timer", "disabled": true})",
       R"({"op": "badge", "value": 0})",
       R"({"op": "cancel_all_notifications"})",
-      R"({"op": "schedule_notification", "fire_date": 1000.5, "time_zone": "default", "body": "提醒", "sound": null, "badge": 1})",
+      R"({"op": "schedule_notification", "fire_date": 1000.5, "time_zone": "default", "body": "提醒", "sound": null, "badge": 1, "delay": null})",
+      R"({"op": "schedule_notification", "fire_date": 1000.5, "time_zone": "default", "body": "提醒", "sound": null, "badge": 1, "delay": -12.25})",
       R"({"op": "open_url", "url": ")" + std::string(linkAddress(Link::MakerPage)) + R"("})",
       R"({"op": "log", "line": "tick 3"})",
       R"({"op": "idle_timer", "disabled": false})",
@@ -176,6 +178,44 @@ TEST_F(CallRecordTest, AdvertisingCallsInOrderWithTheirArguments) {
       R"({"op": "icon_loader_pause", "id": 1})",
       R"({"op": "banner_resume", "id": 1})",
   });
+}
+
+TEST_F(CallRecordTest, AdvertisingObjectsMadeWithAFieldNameCarryItInEveryRecord) {
+  NoAnswer delegate;
+  auto banner = std::make_shared<AdBannerView>(ViewRect{0, 518, 320, 50}, "veskView2");
+  banner->setDelegate(&delegate);
+  banner->pause();
+  nav->addSubview(banner);
+  auto loader = AdIconLoader::create("ralto_loder");
+  auto icon = std::make_shared<AdIconView>(ViewRect{45, 518, 70, 70}, "ralto_icon[1]");
+  loader->addIconView(icon);
+  loader->resume();
+  icon->setCaptionHidden(true);
+  icon->setHidden(false);
+  nav->addSubview(icon);
+  expectCalls({
+      R"({"op": "banner_create", "id": 1, "name": "veskView2", "frame": [0, 518, 320, 50]})",
+      R"({"op": "banner_delegate", "id": 1, "name": "veskView2", "set": true})",
+      R"({"op": "banner_pause", "id": 1, "name": "veskView2"})",
+      R"({"op": "add_subview", "view": "banner1", "name": "veskView2"})",
+      R"({"op": "icon_loader_create", "id": 1, "name": "ralto_loder"})",
+      R"({"op": "icon_view_create", "id": 1, "name": "ralto_icon[1]", "frame": [45, 518, 70, 70]})",
+      R"({"op": "icon_loader_attach", "id": 1, "name": "ralto_loder", "view": 1})",
+      R"({"op": "icon_loader_resume", "id": 1, "name": "ralto_loder"})",
+      R"({"op": "icon_view_caption_hidden", "id": 1, "name": "ralto_icon[1]", "hidden": true})",
+      R"({"op": "icon_view_hidden", "id": 1, "name": "ralto_icon[1]", "hidden": false})",
+      R"({"op": "add_subview", "view": "icon_view1", "name": "ralto_icon[1]"})",
+  });
+}
+
+TEST_F(CallRecordTest, RestartedNumberingKeepsTheCallsAndCountsFromOneAgain) {
+  AdBannerView first({0, 0, 320, 50});
+  AdBannerView second({0, 0, 320, 50});
+  CallLog::shared().restartNumbering();
+  AdBannerView again({0, 0, 320, 50});
+  EXPECT_EQ(second.id(), 2);
+  EXPECT_EQ(again.id(), 1);
+  EXPECT_EQ(CallLog::shared().calls().size(), 3u);
 }
 
 TEST_F(CallRecordTest, SystemLogFormatsLikePrintf) {

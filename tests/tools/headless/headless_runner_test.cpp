@@ -70,7 +70,7 @@ TEST(HeadlessRunner, LaunchWaitAndDumpShowTheFirstLaunchStoreAndTheBattleScene) 
   expectEntry(store, "key_ferver_cnt", "int", 0);
   expectEntry(store, "key_ferver_date", "date", kClock);
   expectEntry(store, "key_end_date", "date", kClock);
-  expectEntry(store, "key_play_cnt", "int", 0);
+  expectEntry(store, "key_play_cnt", "int", 1);  // written as 0, then this launch counted
   expectEntry(store, "key_review", "int", 0);
   expectEntry(store, "key_tweet_date", "date", kClock - 86400);  // the previous day in UTC
   expectEntry(store, "key_bonus_cnt", "int", 0);

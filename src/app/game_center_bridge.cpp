@@ -1,0 +1,34 @@
+// Game Center: the sign-in at launch, the three scores and the leaderboard view.
+#include <memory>
+
+#include "app/app_controller.h"
+#include "platform/system/application.h"
+#include "platform/system/game_center.h"
+#include "platform/system/navigation_controller.h"
+
+namespace pelmira {
+
+void AppController::authenticateLocalPlayer() {
+  // The system may call the handler at any time, also more than once; no error is looked at.
+  Application::shared().gameCenter().setAuthenticateHandler(
+      [this](const std::shared_ptr<ViewController>& signInView) {
+        if (signInView && navController_) navController_->presentViewController(signInView, true);
+      });
+}
+
+void AppController::showGameCenter() {
+  // Reported whether or not a player is signed in; the results are not looked at.
+  GameCenter& gameCenter = Application::shared().gameCenter();
+  gameCenter.reportScore({"tapcount", int64_t{tap_cnt_}}, [](bool) {});
+  gameCenter.reportScore({"totaldamage", all_damage_}, [](bool) {});
+  gameCenter.reportScore({"bonuscount", int64_t{bonus_cnt_}}, [](bool) {});
+  auto leaderboard = std::make_shared<LeaderboardViewController>();
+  leaderboard->setDelegate(this);
+  if (navController_) navController_->presentViewController(leaderboard, true);
+}
+
+void AppController::leaderboardViewControllerDidFinish(LeaderboardViewController& /*view*/) {
+  if (navController_) navController_->dismissViewController(true);
+}
+
+}  // namespace pelmira
