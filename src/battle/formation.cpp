@@ -56,20 +56,16 @@ void Formation::setKorvel() {
   korvel_cnt = n;
 }
 
-void Formation::addKorvel(int k) {
-  // Hires past the 55 slots only come from saved counts above the caps.
-  if (k < 1 || k >= kKindCount || korvel_cnt >= kSlotCount) return;
-  const int s = placement_order[static_cast<std::size_t>(korvel_cnt)];
-  korvel_kbn[static_cast<std::size_t>(s)] = k + 1;
-  korvel_wait[static_cast<std::size_t>(s)] = idle_time[static_cast<std::size_t>(k)] * Random::uniform();
-  setKorvelTex(s);
-  ++korvel_cnt;
-}
-
 void Formation::setKorvelTex(int s) {
   const auto i = static_cast<std::size_t>(s);
   const int slotKind = korvel_kbn[i];
-  if (slotKind < 1 || slotKind > 6) return;
+  if (slotKind >= 1 && slotKind <= 6) createSlotSprites(s);
+  setAnm(makeSlotText(s));
+}
+
+void Formation::createSlotSprites(int s) {
+  const auto i = static_cast<std::size_t>(s);
+  const int slotKind = korvel_kbn[i];
   AppController& app = AppController::shared();
   const SlotLook& look = kSlotLook[static_cast<std::size_t>(slotKind - 1)];
   const Point base = layout::slotBasePoint(s);

@@ -25,7 +25,7 @@ std::shared_ptr<Game> Game::create() {
 Game::Game()
     : header(*this),
       menus(*this, header, damage_model, items, acceleration),
-      formation(*this),
+      formation(*this, battle, hits),
       chest(*this, battle, acceleration, hits, header, damage_model),
       acceleration(*this, battle, menus, hits),
       hits(*this, battle, damage_model, header, menus, [this] { enemyTaosu(); }),

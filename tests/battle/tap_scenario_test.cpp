@@ -48,17 +48,21 @@ int countOps(const JsonValue& calls, const std::string& op, const std::string& f
 
 TEST(TapScenario, AFirstLaunchTappedFromTheFirstTapToTheSecondEnemy) {
   // More taps than the first enemy can take (200000 hit points, 18 to 22 a tap): those after the
-  // killing hit count nothing.
+  // killing hit count nothing. The hero attacks by itself meanwhile: each of its hits ("se_kiru2.mp3")
+  // is 5 taps' worth, 90 to 110.
   constexpr int kTaps = 12000;
+  constexpr int64_t kHeroLeast = 90, kHeroMost = 110;
   std::string script = std::string(kLaunch) + "dump calls\n" + kOnEnemy + "dump game\ndump calls\n";
   for (int i = 1; i <= kTaps; ++i) {
     script += kOnEnemy;
     if (i % 50 == 0) script += "wait 0.05\n";
   }
-  script += "dump game\ndump calls\nwait 26\ndump store\ndump game\n";
+  // 18 s: the old screen's last attack has ended and the next screen (23 s after the killing hit) has
+  // not started; then on to 26 s, when the next screen's fade is over.
+  script += "dump game\ndump calls\nwait 18\ndump calls\nwait 8\ndump store\ndump game\ndump calls\n";
   HeadlessRunner runner;
   HeadlessRun run = runOk(runner, script);
-  ASSERT_EQ(run.dumps.size(), 7u) << run.err;
+  ASSERT_EQ(run.dumps.size(), 9u) << run.err;
 
   // The first tap only closes the help picture: no hit, no sound, no tap counted.
   const JsonValue& afterHelp = run.dump(1);
@@ -70,33 +74,42 @@ TEST(TapScenario, AFirstLaunchTappedFromTheFirstTapToTheSecondEnemy) {
   const JsonValue& defeated = run.dump(3);
   const int64_t taps = defeated["tap_cnt"].asInt();
   const int64_t dealt = defeated["all_damage"].asInt();
+  const int64_t heroHits = countOps(run.dump(4), "effect", "se_kiru2.mp3");
   EXPECT_TRUE(defeated["syouri_flg"].asBool());
   EXPECT_EQ(defeated["enemy_hp"].asInt(), 0);
   // Coins are exactly the damage dealt, the killing hit counted in full.
   EXPECT_EQ(defeated["goald"].asInt(), dealt);
   EXPECT_GE(dealt, 200001);
-  EXPECT_LE(dealt, 200000 + 22);
-  EXPECT_GE(dealt, 18 * taps);
-  EXPECT_LE(dealt, 22 * taps);
+  EXPECT_LE(dealt, 200000 + 22 + kHeroMost * heroHits);
+  EXPECT_GE(dealt, 18 * taps + kHeroLeast * heroHits);
+  EXPECT_LE(dealt, 22 * taps + kHeroMost * heroHits);
   EXPECT_LT(taps, kTaps);
   // One hit sound for each counted tap and none after the killing hit.
   EXPECT_EQ(countOps(run.dump(4), "effect", "se_bakuha2.mp3"), taps);
 
+  // An attack under way at the defeat still lands its hit: coins and total rise.
+  const int64_t lateHits = countOps(run.dump(5), "effect", "se_kiru2.mp3");
+  EXPECT_LE(lateHits, 1);
   // The next enemy's save, then its screen.
-  const JsonValue& store = run.dump(5);
+  const JsonValue& store = run.dump(6);
+  const int64_t saved = savedPair(store, "key_goald");
   EXPECT_EQ(store["key_enemy_no"]["value"].asInt(), 2);
   EXPECT_EQ(savedPair(store, "key_enemy_hp"), 520000);
-  EXPECT_EQ(savedPair(store, "key_goald"), dealt);
-  EXPECT_EQ(savedPair(store, "key_damage"), dealt);
+  EXPECT_GE(saved, dealt + kHeroLeast * lateHits);
+  EXPECT_LE(saved, dealt + kHeroMost * lateHits);
+  EXPECT_EQ(savedPair(store, "key_damage"), saved);
   EXPECT_EQ(store["key_tap_cnt"]["value"].asInt(), taps);
-  const JsonValue& next = run.dump(6);
+  // The next screen's hero may already have hit in its first 3 s.
+  const JsonValue& next = run.dump(7);
+  const int64_t newHits = countOps(run.dump(8), "effect", "se_kiru2.mp3");
   EXPECT_EQ(next["scene"].asString(), "game");
   EXPECT_FALSE(next["transition"].asBool());
   EXPECT_FALSE(next["syouri_flg"].asBool());
   EXPECT_EQ(next["enemy_no"].asInt(), 2);
-  EXPECT_EQ(next["enemy_hp"].asInt(), 520000);
+  EXPECT_LE(next["enemy_hp"].asInt(), 520000 - kHeroLeast * newHits);
+  EXPECT_GE(next["enemy_hp"].asInt(), 520000 - kHeroMost * newHits);
   EXPECT_EQ(next["enemy_max_hp"].asInt(), 520000);
-  EXPECT_EQ(next["goald"].asInt(), dealt);
+  EXPECT_EQ(next["goald"].asInt(), saved + (520000 - next["enemy_hp"].asInt()));
 }
 
 TEST(TapScenario, ADefeatSavedInTheBackgroundIsWonAgainByTheNextLaunchsFirstHit) {

@@ -45,8 +45,9 @@ void HeadlessSession::relaunch() {
 
 void HeadlessSession::start(bool firstLaunch) {
   PlatformBackends backends;
-  // Frames draw into nothing; screenshot() paints through the offscreen renderer when asked.
-  backends.renderer = std::make_unique<NullRenderer>();
+  // Frames draw into nothing and build no draw list; screenshot() builds one and paints it
+  // through the offscreen renderer when asked.
+  backends.renderer = std::make_unique<NullRenderer>(NullRenderer::kSkipDrawLists);
   backends.textureLoader = std::make_unique<SdlTextureLoader>(settings::kResourceDir, 1);
   backends.soundEngine = std::make_unique<RecordingSoundEngine>(settings::kResourceDir);
   // A relaunch keeps what the system keeps across processes (pending reminders).

@@ -35,11 +35,15 @@ void ActionManager::removeAction(Action* action, Node* target) {
   if (slot == nullptr || action == nullptr) return;
   for (Entry& entry : slot->entries) {
     if (entry.action.get() != action) continue;
-    // Released only when this function returns: destroying it may destroy nodes.
+    // Released only when this function returns, or after the update: destroying it may destroy nodes.
     std::shared_ptr<Action> removed = std::move(entry.action);
     needsCompaction_ = true;
     removed->stop();
-    if (!updating_) compact();
+    if (updating_) {
+      retired_.push_back(std::move(removed));
+    } else {
+      compact();
+    }
     return;
   }
 }
@@ -56,7 +60,11 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     if (entry.action) removed.push_back(std::move(entry.action));
   }
   for (const auto& action : removed) action->stop();
-  if (!updating_) compact();
+  if (updating_) {
+    for (auto& action : removed) retired_.push_back(std::move(action));
+  } else {
+    compact();
+  }
 }
 
 std::size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) const {
@@ -83,6 +91,7 @@ void ActionManager::update(double dt) {
     ~Scope() {
       self.updating_ = false;
       self.compact();
+      self.releaseRetired();
     }
   } scope{*this};
   updating_ = true;
@@ -99,15 +108,25 @@ void ActionManager::updateSlot(TargetSlot& slot, double dt) {
   for (std::size_t j = 0; j < slot.entries.size(); ++j) {
     if (slot.target == nullptr || !slot.target->isRunning()) return;
     if (!slot.entries[j].action || slot.entries[j].fresh) continue;
-    // Held here so that a callback that stops it (or destroys its node) cannot free it mid-step.
-    const std::shared_ptr<Action> action = slot.entries[j].action;
+    // A callback that stops it (or destroys its node) retires it until the update ends, so it
+    // stays alive through its own step without a reference counted here.
+    Action* action = slot.entries[j].action.get();
     action->step(dt);
-    if (action->isDone() && j < slot.entries.size() && slot.entries[j].action == action) {
-      slot.entries[j].action.reset();
+    if (action->isDone() && j < slot.entries.size() && slot.entries[j].action.get() == action) {
+      std::shared_ptr<Action> done = std::move(slot.entries[j].action);
       needsCompaction_ = true;
-      action->stop();
+      done->stop();
+      retired_.push_back(std::move(done));
     }
   }
+}
+
+void ActionManager::releaseRetired() {
+  // Destroying an action may destroy nodes, which retire nothing now that the update is over, but
+  // may still reach this manager: release a list of our own.
+  std::vector<std::shared_ptr<Action>> released;
+  released.swap(retired_);
+  released.clear();
 }
 
 void ActionManager::compact() {

@@ -50,12 +50,16 @@ class ActionManager {
   TargetSlot* slotOf(const Node* target) const;
   void updateSlot(TargetSlot& slot, double dt);
   void compact();
+  // Destroys the actions stopped or finished during the update.
+  void releaseRetired();
 
   std::vector<std::unique_ptr<TargetSlot>> slots_;
   std::unordered_map<const Node*, TargetSlot*> index_;
   bool updating_ = false;
   bool needsCompaction_ = false;
   bool freshPending_ = false;
+  // Actions stopped or finished during an update, kept alive until it ends.
+  std::vector<std::shared_ptr<Action>> retired_;
 };
 
 }  // namespace pelmira

@@ -130,7 +130,11 @@ void Director::mainLoop(double dt) {
   if (endRequested_ && !busy_) finishEnd();
   if (ended_) return;
   ++frames_;
-  buildDrawList(drawList_);
+  if (renderer_->wantsDrawList()) {
+    buildDrawList(drawList_);
+  } else {
+    drawList_.clear();
+  }
   renderer_->render(drawList_);
 }
 

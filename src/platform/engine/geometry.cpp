@@ -6,6 +6,8 @@
 namespace pelmira {
 
 AffineTransform AffineTransform::clockwiseRotation(float degrees) {
+  // Most nodes never turn: skip the trigonometry.
+  if (degrees == 0.0f) return identity();
   const double radians = -static_cast<double>(degrees) * std::numbers::pi / 180.0;
   const float cosine = static_cast<float>(std::cos(radians));
   const float sine = static_cast<float>(std::sin(radians));

@@ -72,9 +72,11 @@ void Node::setZOrder(int z) {
   parent_->insertChild(std::move(self));
 }
 
+// translation(position) * clockwiseRotation(rotation) * scaling(scale), multiplied out: it is
+// computed for every visible node of every frame.
 AffineTransform Node::anchorToParentTransform() const {
-  return AffineTransform::translation(position_.x, position_.y) *
-         AffineTransform::clockwiseRotation(rotation_) * AffineTransform::scaling(scaleX_, scaleY_);
+  const AffineTransform turn = AffineTransform::clockwiseRotation(rotation_);
+  return {turn.a * scaleX_, turn.b * scaleX_, turn.c * scaleY_, turn.d * scaleY_, position_.x, position_.y};
 }
 
 AffineTransform Node::contentToParentTransform() const {
@@ -146,15 +148,23 @@ void Node::unscheduleAllCallbacks() {
 void Node::visit(DrawList& list, const AffineTransform& parentToWorld, float parentOpacity) const {
   if (!visible_) return;
   const AffineTransform anchorToWorld = parentToWorld * anchorToParentTransform();
-  const AffineTransform contentToWorld =
-      anchorToWorld *
-      AffineTransform::translation(-anchor_.x * contentSize_.width, -anchor_.y * contentSize_.height);
+  // anchorToWorld * translation(-anchor * contentSize), multiplied out.
+  const float dx = -anchor_.x * contentSize_.width;
+  const float dy = -anchor_.y * contentSize_.height;
+  AffineTransform contentToWorld = anchorToWorld;
+  contentToWorld.tx = anchorToWorld.a * dx + anchorToWorld.c * dy + anchorToWorld.tx;
+  contentToWorld.ty = anchorToWorld.b * dx + anchorToWorld.d * dy + anchorToWorld.ty;
   const float opacity = parentOpacity * (static_cast<float>(opacity_) / 255.0f);
+  // Hidden children are skipped here rather than inside their own visit: most of a screen's
+  // nodes are hidden at any time.
   auto child = children_.begin();
-  for (; child != children_.end() && (*child)->zOrder_ < 0; ++child)
-    (*child)->visit(list, contentToWorld, opacity);
+  for (; child != children_.end() && (*child)->zOrder_ < 0; ++child) {
+    if ((*child)->visible_) (*child)->visit(list, contentToWorld, opacity);
+  }
   draw(list, anchorToWorld, static_cast<std::uint8_t>(opacity * 255.0f + 0.5f));
-  for (; child != children_.end(); ++child) (*child)->visit(list, contentToWorld, opacity);
+  for (; child != children_.end(); ++child) {
+    if ((*child)->visible_) (*child)->visit(list, contentToWorld, opacity);
+  }
 }
 
 void Node::draw(DrawList&, const AffineTransform&, std::uint8_t) const {}

@@ -209,5 +209,40 @@ TEST_F(ActionSafety, ScheduledCallThatDestroysItsNode) {
   EXPECT_EQ(log_.size(), 6u);
 }
 
+TEST_F(ActionSafety, ChainHandedOnThroughCallsWithOneObjectThatRestartTheirNode) {
+  // The shape of a unit's cycle: an endless loop beside a delayed call, which stops its own node
+  // (and so the loop) and starts the next step with the same object, round after round.
+  auto owned = Sprite::create("tap_effect.png", {{0, 0}, {1, 1}});
+  std::weak_ptr<Node> weakNode = owned;
+  Sprite* unit = static_cast<Sprite*>(scene_->addChild(std::move(owned)));
+  auto slot = std::make_shared<std::string>("27");
+  std::weak_ptr<std::string> weakSlot = slot;
+  const std::string* original = slot.get();
+  std::vector<int> frames;
+  std::function<void(const std::shared_ptr<std::string>&)> next;
+  next = [&](const std::shared_ptr<std::string>& text) {
+    frames.push_back(frame());
+    EXPECT_EQ(text.get(), original);
+    unit->stopAllActions();
+    // Still readable after the stop released the action that holds it.
+    EXPECT_EQ(*text, "27");
+    const Animation loop =
+        Animation::fromCells("tap_effect.png", {{{0, 0}, {32, 32}}, {{32, 0}, {32, 32}}}, 0.3, 4294967295u);
+    unit->runAction(Spawn::create(
+        {Animate::create(loop),
+         Sequence::create({DelayTime::create(0.5), CallFuncWithObject<std::string>::create(next, text)})}));
+  };
+  unit->runAction(CallFuncWithObject<std::string>::create(next, std::move(slot)));
+  step(1 + 30 * 4);
+  // Each step counts from the end of the frame of the call that started it: no drift.
+  EXPECT_EQ(frames, (std::vector<int>{1, 31, 61, 91, 121}));
+  EXPECT_FALSE(weakSlot.expired());
+  unit->removeFromParent();
+  EXPECT_TRUE(weakNode.expired());
+  EXPECT_TRUE(weakSlot.expired());
+  step(60);
+  EXPECT_EQ(frames.size(), 5u);
+}
+
 }  // namespace
 }  // namespace pelmira::testing

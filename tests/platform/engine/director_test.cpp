@@ -101,6 +101,44 @@ TEST_F(DirectorTest, FadeThroughAColourShowsOldThenNewSceneAndDestroysTheOld) {
   EXPECT_EQ(director().outgoingScene(), nullptr);
 }
 
+TEST_F(DirectorTest, OldScenesChainsRunThroughTheFadeAndEndWithIt) {
+  int ticks = 0;
+  std::weak_ptr<Scene> oldScene = scene_;
+  auto text = std::make_shared<std::string>("27");
+  std::weak_ptr<std::string> weakText = text;
+  addNode()->runAction(RepeatForever::create(
+      Sequence::create({DelayTime::create(0.1),
+                        CallFuncWithObject<std::string>::create(
+                            [&](const std::shared_ptr<std::string>&) { ++ticks; }, std::move(text))})));
+  scene_.reset();
+  director().replaceScene(makeScene("new"), 3.0, kBlack);
+  step(179);
+  EXPECT_TRUE(director().isInTransition());
+  EXPECT_EQ(ticks, 29);  // the old scene's chain goes on under the fade
+  step();
+  EXPECT_TRUE(oldScene.expired());
+  EXPECT_TRUE(weakText.expired());
+  const int atTheEnd = ticks;
+  step(60);
+  EXPECT_EQ(ticks, atTheEnd);
+}
+
+TEST_F(DirectorTest, ARendererThatWantsNoDrawListGetsAnEmptyOneWhileActionsRun) {
+  Node* moving = scene_->addChild(Sprite::create("dot_white.png"));
+  moving->runAction(MoveBy::create(1.0, {60, 0}));
+  step();
+  EXPECT_EQ(director().lastDrawList().commands.size(), 1u);
+  director().setRenderer(std::make_unique<NullRenderer>(NullRenderer::kSkipDrawLists));
+  step(29);
+  EXPECT_TRUE(director().lastDrawList().commands.empty());
+  EXPECT_FLOAT_EQ(moving->position().x, 30.0f);
+  // A list asked for explicitly (a screenshot) is still built in full.
+  DrawList asked;
+  director().buildDrawList(asked);
+  ASSERT_EQ(asked.commands.size(), 1u);
+  EXPECT_EQ(asked.commands[0].node, moving);
+}
+
 TEST_F(DirectorTest, NoTouchIsDeliveredDuringATransition) {
   auto first = std::make_shared<RecordingLayer>(log_, "old");
   first->setTouchEnabled(true);
