@@ -112,9 +112,10 @@ TEST_F(DirectorTest, OldScenesChainsRunThroughTheFadeAndEndWithIt) {
                             [&](const std::shared_ptr<std::string>&) { ++ticks; }, std::move(text))})));
   scene_.reset();
   director().replaceScene(makeScene("new"), 3.0, kBlack);
-  step(179);
+  // Asked for between frames: the fade starts at the end of the first frame and is drawn in 180.
+  step(180);
   EXPECT_TRUE(director().isInTransition());
-  EXPECT_EQ(ticks, 29);  // the old scene's chain goes on under the fade
+  EXPECT_EQ(ticks, 30);  // the old scene's chain goes on under the fade
   step();
   EXPECT_TRUE(oldScene.expired());
   EXPECT_TRUE(weakText.expired());
