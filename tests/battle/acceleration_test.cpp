@@ -8,9 +8,8 @@
 #include <vector>
 
 #include "battle/battle_layout.h"
-#include "battle/item_lines.h"
-#include "battle/page_numbers.h"
-#include "tap_fixture.h"
+#include "menu_taps.h"
+#include "platform/system/call_log.h"
 
 namespace pelmira {
 namespace {
@@ -22,7 +21,7 @@ Point onIcon(int i) {
   return {14.0f + 24.0f * static_cast<float>(i), 442.0f};
 }
 
-class AccelerationTest : public TapTest {
+class AccelerationTest : public MenuTapTest {
  protected:
   // A later launch whose store holds `stock` with its period started `minutesAgo` before now.
   Game& buildWithStock(int stock, double minutesAgo = 0.0) {
@@ -157,21 +156,25 @@ TEST_F(AccelerationTest, AKillingHitSetsTheSpeedBackButTheAccelerationEndsOnTime
   expectAccelerating(false);
 }
 
-TEST_F(AccelerationTest, TheRefillWritesAMissingDateAndReadsThePeriodAfresh) {
+TEST_F(AccelerationTest, TheRefillWritesAMissingDate) {
   store().setInteger(2, keys::kFerverCnt);
   store().setDate(std::nullopt, keys::kFerverDate);
   buildPlaying();
   EXPECT_EQ(app().ferver_date(), kStart);
   EXPECT_EQ(store().dateForKey(keys::kFerverDate), kStart);
   EXPECT_EQ(store().integerForKey(keys::kFerverCnt), 2);
+}
 
-  restart();
-  buildWithStock(1, 20);
-  EXPECT_EQ(app().ferver_cnt(), 1);
-  app().setFeaver_time(15);  // as the purchase of refill items lowers it
+TEST_F(AccelerationTest, AStockItemBoughtOnThisScreenShortensTheNextRefill) {
+  storeCoins(priceOf("安乐的宝石"));
+  // 28 minutes of the period have run at the first refill: a stock at 28, none at 30.
+  buildWithStock(1, 27.5);
+  buyItem("安乐的宝石");
+  EXPECT_EQ(app().feaver_time(), 28);
+  tapBack();
   run(60.5);
   EXPECT_EQ(app().ferver_cnt(), 2);
-  EXPECT_NEAR(app().ferver_date().value_or(0.0), kStart + 60.0 - 6 * kMinute, kFrame);
+  EXPECT_NEAR(app().ferver_date().value_or(0.0), kStart + 60.0, kFrame);
   EXPECT_EQ(store().integerForKey(keys::kFerverCnt), 2);
 }
 
@@ -184,7 +187,7 @@ TEST_F(AccelerationTest, AClockSetBackKeepsTheStockAndItsDateThroughTheRefills) 
   EXPECT_EQ(icons(), (std::vector<bool>{true, true, true, false, false}));
 }
 
-TEST_F(AccelerationTest, ThePageShowsTheStockAndTheMinutesToTheNext) {
+TEST_F(AccelerationTest, ThePageOpenedFromItsRowShowsTheStockAndTheMinutesToTheNext) {
   struct Case {
     int stock;
     double minutesAgo;
@@ -195,41 +198,57 @@ TEST_F(AccelerationTest, ThePageShowsTheStockAndTheMinutesToTheNext) {
       {3, 12.5, "加速力量数:3", "离下次加速力量剩余:18分"},
       {5, 0, "加速力量数:5", "加速力量最大数"},
       {5, 31, "加速力量数:5", "加速力量最大数"},  // the screen's refill used the period up
-      {2, -60, "加速力量数:2", "离下次加速力量剩余:90分"},
+      // The period starts 59.5 minutes ahead: m is -59, truncated toward zero.
+      {2, -59.5, "加速力量数:2", "离下次加速力量剩余:89分"},
   };
   for (const Case& c : cases) {
     restart();
-    Game& game = buildWithStock(c.stock, c.minutesAgo);
-    game.acceleration.showKskTime();
+    buildWithStock(c.stock, c.minutesAgo);
+    openKskTimePage();
     EXPECT_EQ(pageCount(), c.count) << c.stock << ", " << c.minutesAgo;
     EXPECT_EQ(pageNext(), c.next) << c.stock << ", " << c.minutesAgo;
   }
-  restart();
-  Game& game = buildWithStock(3, 12.5);
-  run(60.0);
-  game.acceleration.showKskTime();
-  EXPECT_EQ(pageNext(), "离下次加速力量剩余:17分");
+}
+
+TEST_F(AccelerationTest, ThePagesTimerRewritesItsTextAMinuteLater) {
+  buildWithStock(3, 12.5);
+  openKskTimePage();
+  ASSERT_EQ(pageNext(), "离下次加速力量剩余:18分");
+  // 13 whole minutes have run half a minute later; the text waits for the timer, 60 s after the
+  // frame that wrote it first.
+  EXPECT_WITHIN_A_FRAME(timeUntil([&] { return pageNext() == "离下次加速力量剩余:17分"; }, 61.0),
+                        60.0 - kFrame);
+  EXPECT_EQ(pageCount(), "加速力量数:3");
 }
 
 TEST_F(AccelerationTest, TheResetRowEmptiesTheStockAndStartsThePeriodAtOnceWithoutASound) {
   struct Case {
-    const char* item;  // a refill item owned, or none
+    const char* item;  // a stock item bought first, or none
     const char* next;
   };
-  for (const Case& c : {Case{nullptr, "离下次加速力量剩余:30分"}, Case{"ksk", "离下次加速力量剩余:28分"}}) {
+  for (const Case& c :
+       {Case{nullptr, "离下次加速力量剩余:30分"}, Case{"安乐的宝石", "离下次加速力量剩余:28分"}}) {
     restart();
-    if (c.item) store().setInteger(1, itemKey(c.item, 1));
-    Game& game = buildWithStock(4, 10);
-    game.acceleration.startAcceleration();
+    if (c.item) storeCoins(priceOf(c.item));
+    Game& game = buildWithStock(5, 10);
+    tap(onIcon(0));  // a stock start leaves 4
+    ASSERT_EQ(app().ferver_cnt(), 4);
+    if (c.item) {
+      buyItem(c.item);
+      tapBack();
+    }
     run(2.0);
-    // The acceleration-time page with its reset button shown.
-    game.menus.page_no = page::kKskTime;
-    game.menus.menu2_bg[page::kKskResetRow]->setVisible(true);
+    openKskTimePage();
+    const int32_t storedStock = store().integerForKey(keys::kFerverCnt);
+    heard.clear();
+    CallLog::shared().clear();
     tap(59.0f, 170.0f);
     tap(160.0f, 194.0f);
     EXPECT_EQ(app().ferver_cnt(), 4);  // both just outside the button
+    EXPECT_EQ(store().integerForKey(keys::kFerverCnt), storedStock);
     tap(160.0f, 170.0f);
     EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(CallLog::shared().drain().empty());
     EXPECT_EQ(store().integerForKey(keys::kFerverCnt), 0);
     EXPECT_EQ(store().dateForKey(keys::kFerverDate), clock->wallClock());
     EXPECT_EQ(app().ferver_cnt(), 0);

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "battle/battle_layout.h"
-#include "battle/item_lines.h"
-#include "tap_fixture.h"
+#include "battle/item_catalogue.h"
+#include "menu_taps.h"
 
 namespace pelmira {
 namespace {
@@ -24,7 +24,7 @@ constexpr long kKind3 = 1073741824;
 constexpr long kKind4 = 1610612736;
 constexpr long kKind5 = 2147483647;
 
-class ChestTest : public TapTest {
+class ChestTest : public MenuTapTest {
  protected:
   static AppController& app() { return AppController::shared(); }
   Sprite& chest() const { return *current().chest.bonus_enemy; }
@@ -151,14 +151,17 @@ TEST_F(ChestTest, OneDrawInFiveShowsTheChestAndTheDrawIsTakenWhateverHolds) {
   EXPECT_EQ(Random::scriptedLeft(), 0u);
 }
 
-TEST_F(ChestTest, AShorterIntervalBoughtDuringAPendingDrawCountsFromTheNextDraw) {
+TEST_F(ChestTest, ACharmBoughtDuringAPendingDrawShortensOnlyTheDrawsAfterIt) {
+  storeCoins(priceOf("护符"));
   Game& game = buildPlaying();
   stopTheUnits();
   Random::script({kDrawHalf});  // no chest
   run(30.0);
-  game.chest.bonus_time = 55.0f;  // as buying the first chest item lowers it
+  buyItem("护符");
+  EXPECT_EQ(game.chest.bonus_time, 55.0f);
+  tapBack();
   auto drawTaken = [] { return Random::scriptedLeft() == 0; };
-  EXPECT_WITHIN_A_FRAME(timeUntil(drawTaken, 31.0), 30.0);
+  EXPECT_WITHIN_A_FRAME(timeUntil(drawTaken, 31.0), 30.0);  // still 60 s after the start
   Random::script({kDrawHalf});
   EXPECT_WITHIN_A_FRAME(timeUntil(drawTaken, 56.0), 55.0);
   EXPECT_FALSE(chestShown());
