@@ -96,27 +96,34 @@ bool runsBattleScreen() {
          dynamic_cast<const Game*>(scene->children()[0].get()) != nullptr;
 }
 
+// Frame by frame at 1/60 s: the splash enters in the first frame and is drawn alone in 60
+// frames; the fade starts in the 61st (drawn at its start) and is drawn in 60 frames.
 TEST(SplashTransition, WaitsOneSecondThenFadesThroughWhiteForOneSecond) {
   testing::AppTestEnv env;
   ASSERT_TRUE(env.launch());
   Director& director = Director::shared();
 
-  env.runFrames(58.0 / 60.0);
-  EXPECT_NE(splashSprite(), nullptr);
-  EXPECT_FALSE(director.isInTransition());
+  for (int frame = 1; frame <= 60; ++frame) {
+    env.runFrames(1.0 / 60.0);
+    ASSERT_NE(splashSprite(), nullptr) << "frame " << frame;
+    ASSERT_FALSE(director.isInTransition()) << "frame " << frame;
+  }
 
-  env.runFrames(3.0 / 60.0);  // the one-second call has fired
+  env.runFrames(1.0 / 60.0);  // frame 61: the one-second call has fired
   ASSERT_TRUE(director.isInTransition());
   EXPECT_TRUE(runsBattleScreen());
   EXPECT_EQ(director.transition()->color(), kWhite);
   EXPECT_DOUBLE_EQ(director.transition()->duration(), 1.0);
+  EXPECT_DOUBLE_EQ(director.transition()->elapsed(), 0.0);
   ASSERT_NE(director.outgoingScene(), nullptr);
 
   env.runFrames(0.6);  // past the middle: the battle scene shows under the fading white
   ASSERT_TRUE(director.isInTransition());
   EXPECT_TRUE(director.transition()->showsIncomingScene());
 
-  env.runFrames(0.5);
+  env.runFrames(23.0 / 60.0);  // frame 120: the fade's 60th frame
+  EXPECT_TRUE(director.isInTransition());
+  env.runFrames(1.0 / 60.0);
   EXPECT_FALSE(director.isInTransition());
   EXPECT_EQ(director.outgoingScene(), nullptr);
   ASSERT_TRUE(runsBattleScreen());

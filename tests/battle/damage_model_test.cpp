@@ -80,8 +80,18 @@ TEST_F(DamageModelTest, SpreadLiesBetweenNineAndElevenTenthsOfTheBase) {
     int64_t expected;
   };
   const Case cases[] = {
-      {20, kDrawZero, 18},     {20, kDrawOne, 22},  {45, kDrawZero, 40},       {45, kDrawOne, 49},
-      {3500, kDrawHalf, 3500}, {25, kDrawHalf, 25}, {20000, kDrawZero, 18000}, {20000, kDrawOne, 22000},
+      {20, kDrawZero, 18},
+      {20, kDrawOne, 22},
+      {45, kDrawZero, 40},
+      {45, kDrawOne, 49},
+      {3500, kDrawHalf, 3500},
+      {25, kDrawHalf, 25},
+      {20000, kDrawZero, 18000},
+      {20000, kDrawOne, 22000},
+      // Draws where the mixed precision shows: all in single precision gives 160271 for the first,
+      // b * u in double precision 160319 for the second.
+      {150000, 1808968103, 160270},
+      {150000, 1812476220, 160320},
   };
   for (const Case& c : cases) {
     Random::script({c.raw});
@@ -152,6 +162,7 @@ TEST(DamageModelCaps, HitsCapCoinsAndTotalButOtherGainsDoNot) {
       {kCap - 21, 5, 20, kCap - 1, 25},        // each capped on its own
       {kMax, kMax - 3, 20, kCap, kCap},        // above the cap after uncapped rewards: no overflow
       {kCap, 0, -1, kCap - 1, -1},
+      {kCap + 1 - 19, kCap + 1 - 19, 19, kCap, kCap},  // exactly 10^18 is capped too
   };
   for (const Case& c : cases) {
     int64_t goald = c.goald;
@@ -167,6 +178,9 @@ TEST(DamageModelCaps, HitsCapCoinsAndTotalButOtherGainsDoNot) {
 TEST_F(DamageModelTest, DamagePerSecond) {
   Roster oneWarrior;
   oneWarrior.cnt[1] = 1;
+  Roster threeWarriorsAtLevel67;
+  threeWarriorsAtLevel67.cnt[1] = 3;
+  threeWarriorsAtLevel67.lv[1] = 67;
   Roster idleHeroCount = threeWarriorsAndAMage();
   idleHeroCount.cnt[0] = 99;  // kind 0's count is not a number of heroes
 
@@ -180,6 +194,9 @@ TEST_F(DamageModelTest, DamagePerSecond) {
       {"one warrior at level 1", oneWarrior, 14},
       {"counts 0,3,1,0,0,0 levels 2,2,1,1,1,1", threeWarriorsAndAMage(), 73},
       {"kind 0's count does not count", idleHeroCount, 73},
+      // The warriors' 984861 x 3 over 13.7 s is 215663 in single precision (215662 in double),
+      // the hero's tap base 89 x 5 over 13.7 s is 32.
+      {"three warriors at level 67", threeWarriorsAtLevel67, 215663 + 32},
   };
   for (const Case& c : cases) EXPECT_EQ(model.getSecDamage(c.roster), c.expected) << c.what;
 }
@@ -217,6 +234,8 @@ TEST_F(DamageModelTest, DamageWhileAway) {
       {"clock set back an hour", one, -3600.0, 7, -25200},
       {"no time away", one, 0.0, 7, 0},
       {"absurdly long away", one, 1e300, 7, kMax},
+      // 7 x 2592000.5 rounds to 18144004 in single precision; in double it truncates to 18144003.
+      {"rate 7, 30 days and half a second", one, 30 * 86400.0 + 0.5, 7, 18144004},
   };
   for (const Case& c : cases) {
     Clock::setShared(std::make_shared<VirtualClock>(kEndDate + c.away));

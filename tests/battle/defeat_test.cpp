@@ -15,11 +15,12 @@ namespace {
 
 class DefeatTest : public TapTest {
  protected:
-  // A screen of enemy `enemy_no` with 1 hit point left, defeated by one tap on it.
-  Game& defeat(int enemy_no) {
+  // A screen of enemy `enemy_no` with 1 hit point left, defeated by one tap on it at `speed`.
+  Game& defeat(int enemy_no, float speed = 1.0f) {
     store().setInteger(enemy_no, keys::kEnemyNo);
     writeSavedPair(store(), keys::kEnemyHpPair, 1);
     Game& game = buildPlaying();
+    game.battle.speed = speed;
     scriptTap();
     game.hits.enemyClick(game.battle.enemy->position());
     EXPECT_TRUE(game.battle.syouri_flg);
@@ -69,6 +70,26 @@ TEST_F(DefeatTest, TheTimelineFromTheKillingHit) {
   EXPECT_WITHIN_A_FRAME(at([] { return Director::shared().isInTransition(); }), 23.0);
   EXPECT_EQ(Director::shared().transition()->color(), kBlack);
   EXPECT_WITHIN_A_FRAME(at([] { return !Director::shared().isInTransition(); }), 26.0);
+}
+
+// A unit's hit that lands during the sequence (its attack was under way at the defeat) pays at
+// speed 1.0 even when the defeat came during an acceleration, and starts no second defeat: the
+// timeline keeps counting from the killing hit.
+TEST_F(DefeatTest, AHitDuringTheSequenceLandsAtSpeedOneAndStartsNoSecondDefeat) {
+  Game& game = defeat(1, 2.0f);
+  EXPECT_EQ(game.battle.speed, 1.0f);
+  AppController& app = AppController::shared();
+  run(5.0);
+  elapsed_ = 5.0;
+  const int64_t coins = app.goald();
+  Random::script({kDrawHalf});
+  game.hits.drawDamage(2, {200.0f, 300.0f});  // a warrior at level 1: spread 100, 200 at speed 2
+  EXPECT_EQ(app.goald(), coins + 100);
+  EXPECT_EQ(game.hits.lbl_damage[1]->string(), "100");
+  EXPECT_EQ(app.enemy_hp(), 0);
+  Sprite* flash = game.battle.taosu_bg;
+  EXPECT_WITHIN_A_FRAME(at([&] { return flash->isVisible(); }), 6.0);
+  EXPECT_WITHIN_A_FRAME(at([&] { return game.battle.enemy->opacity() < 255; }), 9.0);
 }
 
 TEST_F(DefeatTest, TheShakeStopsAndEveryOccupiedSlotPosesInTurn) {

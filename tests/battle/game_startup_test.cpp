@@ -2,6 +2,8 @@
 // the damage done while away, the stock, the banner timer and saved states that play never writes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <string>
 
@@ -125,12 +127,35 @@ TEST_F(GameTest, SingleTiersApplyInTierOrder) {
   }
 }
 
+// Support attacks counted over 10.3 s (each plays the hit sound; the hero's hits sound otherwise):
+// tier 1 every 2.1 s, tier 2 every 1.1 s, tier 3 every 0.5 s, the first one interval after the
+// start, each on its own host; a flag other than 1 starts nothing.
 TEST_F(GameTest, SupportTierTimersCallAtTheirIntervals) {
-  store().setInteger(1, itemKey("tap", 2));
-  Game& game = build();
-  EXPECT_EQ(game.header.twitter->numberOfRunningActions(), 0u);
-  EXPECT_EQ(game.header.star->numberOfRunningActions(), 1u);
-  EXPECT_EQ(game.header.twitter_freand->numberOfRunningActions(), 0u);
+  struct Case {
+    std::array<int32_t, 3> tap;
+    int hits;
+    std::array<size_t, 3> running;  // actions on twitter, star and twitter_freand
+  };
+  const Case cases[] = {
+      {{1, 0, 0}, 4, {1, 0, 0}},       {{0, 1, 0}, 9, {0, 1, 0}}, {{0, 0, 1}, 20, {0, 0, 1}},
+      {{1, 1, 1}, 33, {1, 1, 1}},      {{2, 0, 0}, 0, {0, 0, 0}}, {{0, -1, 0}, 0, {0, 0, 0}},
+      {{0, 0, INT_MAX}, 0, {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    restart();
+    withoutHelp();
+    for (int t = 1; t <= 3; ++t) store().setInteger(c.tap[static_cast<size_t>(t - 1)], itemKey("tap", t));
+    Game& game = build();
+    const std::string what =
+        std::to_string(c.tap[0]) + "," + std::to_string(c.tap[1]) + "," + std::to_string(c.tap[2]);
+    EXPECT_EQ(game.header.twitter->numberOfRunningActions(), c.running[0]) << what;
+    EXPECT_EQ(game.header.star->numberOfRunningActions(), c.running[1]) << what;
+    EXPECT_EQ(game.header.twitter_freand->numberOfRunningActions(), c.running[2]) << what;
+    heard.clear();
+    run(10.3);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "effect se_bakuha2.mp3"), c.hits) << what;
+    EXPECT_EQ(AppController::shared().tap_cnt(), 0) << what;
+  }
 }
 
 TEST_F(GameTest, TimersRunOnTheirHostNodes) {

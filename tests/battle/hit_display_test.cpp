@@ -145,6 +145,11 @@ TEST_F(HitDisplayTest, TheDamageNumberRisesFromAboveTheFlashInPlainDecimal) {
   EXPECT_EQ(game.header.lbl_gold->string(), "1,234,587");
   EXPECT_EQ(game.hits.damage_no, 1);
   EXPECT_EQ(game.hits.tap_anm_cnt, 1);
+  // Four digits and more show without separators; the coins keep theirs.
+  Random::script({kDrawZero});
+  game.hits.drawDamage(5, {100.0f, 300.0f});  // a curse-user's hit: 18000 / 5
+  EXPECT_EQ(game.hits.lbl_damage[1]->string(), "3600");
+  EXPECT_EQ(game.header.lbl_gold->string(), "1,238,187");
 }
 
 TEST_F(HitDisplayTest, The66thHitReusesTheFirstLabelAndThe31stTapTheFirstFlash) {

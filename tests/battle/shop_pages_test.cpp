@@ -224,7 +224,9 @@ TEST_P(ShopPagesTest, NoPageButTheItemPagesShowsASoldOutMark) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, ShopPagesTest, ::testing::Values(480, 568),
                          [](const ::testing::TestParamInfo<int>& screen) {
-                           return "h" + std::to_string(screen.param);
+                           // Not "h" + a temporary: GCC 12 at -O3 warns falsely (-Wrestrict).
+                           std::string name = "h";
+                           return name.append(std::to_string(screen.param));
                          });
 
 }  // namespace

@@ -100,6 +100,10 @@ TEST_F(TouchDispatchTest, ATapOnTheEnemyOverTheHelpOnPage5ClosesTheHelpAndShowsP
   ASSERT_TRUE(game.menus.setumei->isVisible());
   ASSERT_EQ(game.menus.page_no, 5);
   EXPECT_EQ(heard, (std::vector<std::string>{"effect se_select.mp3"}));
+  // The whole back button, caption included, gives way to the help picture.
+  EXPECT_FALSE(game.menus.modoru[0]->isVisible());
+  EXPECT_FALSE(game.menus.modoru[1]->isVisible());
+  EXPECT_FALSE(game.menus.lbl_modoru->isVisible());
   heard.clear();
 
   tap(kOnEnemy);
@@ -108,6 +112,8 @@ TEST_F(TouchDispatchTest, ATapOnTheEnemyOverTheHelpOnPage5ClosesTheHelpAndShowsP
   EXPECT_EQ(game.menus.page_no, 5);
   EXPECT_TRUE(game.menus.bg2->isVisible());
   EXPECT_TRUE(game.menus.modoru[0]->isVisible());
+  EXPECT_TRUE(game.menus.modoru[1]->isVisible());
+  EXPECT_TRUE(game.menus.lbl_modoru->isVisible());
   EXPECT_TRUE(game.menus.menu2_bg[0]->isVisible());
   EXPECT_EQ(app.tap_cnt(), 0);
   EXPECT_EQ(app.enemy_hp(), 200000);
@@ -164,11 +170,16 @@ TEST_F(TouchDispatchTest, BattlePageBoxesAreClosedAndTheFirstTestWins) {
       {{160.5f, 468.0f}, {}},
       {{305.0f, 484.5f}, {}},
   };
-  Game& game = buildPlaying();
-  for (const Case& c : cases) {
-    const TouchTarget got = game.touchTarget(c.p);
-    EXPECT_EQ(got, c.target) << "(" << c.p.x << ", " << c.p.y << ") reached kind "
-                             << static_cast<int>(got.kind) << " index " << got.index;
+  // The layout's area is the same 320 x 480 from the bottom on both screens.
+  for (const int height : {480, 568}) {
+    restart();
+    useScreen(height);
+    Game& game = buildPlaying();
+    for (const Case& c : cases) {
+      const TouchTarget got = game.touchTarget(c.p);
+      EXPECT_EQ(got, c.target) << height << ": (" << c.p.x << ", " << c.p.y << ") reached kind "
+                               << static_cast<int>(got.kind) << " index " << got.index;
+    }
   }
 }
 
@@ -500,7 +511,10 @@ TEST_F(TouchDispatchTest, TheRestartTapOnTheClosingPictureStartsANewScreenAndCou
 
   tap(40.0f, 280.0f);  // where the enemy stood
   frame();             // the scene change starts between frames
-  EXPECT_TRUE(Director::shared().isInTransition());
+  ASSERT_TRUE(Director::shared().isInTransition());
+  // A fade through black of 3 s, as after every other enemy.
+  EXPECT_EQ(Director::shared().transition()->color(), kBlack);
+  EXPECT_DOUBLE_EQ(Director::shared().transition()->duration(), 3.0);
   Game& next = current();
   EXPECT_NE(&next, &game);
   EXPECT_FALSE(next.battle.syouri_flg);
@@ -512,8 +526,7 @@ TEST_F(TouchDispatchTest, TheRestartTapOnTheClosingPictureStartsANewScreenAndCou
   // While the fade runs no touch reaches either screen.
   tap(40.0f, 280.0f);
   EXPECT_EQ(app.tap_cnt(), taps);
-  run(3.0);
-  EXPECT_FALSE(Director::shared().isInTransition());
+  EXPECT_WITHIN_A_FRAME(timeUntil([] { return !Director::shared().isInTransition(); }, 4.0), 3.0);
   EXPECT_EQ(current().battle.enemy_max_hp, 2222222222222);
 }
 

@@ -72,23 +72,23 @@ class HeadlessRunner {
       std::ofstream s(scriptFile, std::ios::binary);
       s << script;
     }
-    std::string command;
-    if (options.tz) command += "TZ=" + quote(*options.tz) + " ";
-    command += quote(PELMIRA_HEADLESS_BIN);
-    command += " --data-dir " + quote(data_.path().string());
-    command += " --script " + quote(scriptFile.string());
-    if (options.screenHeight) command += " --screen-height " + std::to_string(*options.screenHeight);
+    // Written into a stream, not joined with operator+: GCC 12 at -O3 warns falsely (-Wrestrict)
+    // on "literal" + std::string temporaries.
+    std::ostringstream command;
+    if (options.tz) command << "TZ=" << quote(*options.tz) << ' ';
+    command << quote(PELMIRA_HEADLESS_BIN);
+    command << " --data-dir " << quote(data_.path().string());
+    command << " --script " << quote(scriptFile.string());
+    if (options.screenHeight) command << " --screen-height " << *options.screenHeight;
     if (options.clock) {
-      std::ostringstream clock;
-      clock.precision(17);
-      clock << *options.clock;
-      command += " --clock " + clock.str();
+      command.precision(17);
+      command << " --clock " << *options.clock;
     }
-    for (const std::string& arg : options.extraArgs) command += " " + quote(arg);
-    command += " >" + quote(outFile.string()) + " 2>" + quote(errFile.string()) + " </dev/null";
+    for (const std::string& arg : options.extraArgs) command << ' ' << quote(arg);
+    command << " >" << quote(outFile.string()) << " 2>" << quote(errFile.string()) << " </dev/null";
 
     HeadlessRun result;
-    const int status = std::system(command.c_str());
+    const int status = std::system(command.str().c_str());
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     result.out = readFile(outFile);
     result.err = readFile(errFile);

@@ -269,7 +269,9 @@ inline constexpr PictureSpec kPictures[] = {
     {"mon_260.png", 180, 180, kMonster, 16, {}},
     {"mon_019.png", 56, 48, kChest, 0, {}},
 
-    {"bg.png", 320, 480, kBackground, 0, {}},
+    // Centred 44 points above the 568-point screen's centre and 66 above the 480-point one's:
+    // 656 points reach from the bottom to the top of both.
+    {"bg.png", 320, 656, kBackground, 0, {}},
     {"Default1.png", 320, 568, kSplash, 1, {}},
     {"Default2.png", 320, 568, kSplash, 2, {}},
     {"Default3.png", 320, 568, kSplash, 3, {}},

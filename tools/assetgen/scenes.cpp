@@ -120,7 +120,16 @@ void WhiteText(cairo_t* cr, const TextFace& text, std::string_view line, double 
 }  // namespace
 
 void PaintBackground(cairo_t* cr, double width, double height) {
-  Field(cr, width, height, 116, 7);
+  // The 568-point screen shows the lowest 568 points of the picture, the 480-point screen 480 of
+  // them from 22 above its bottom: the rows above are never seen and stay plain sky.
+  const double unseen = height - 568;
+  cairo_rectangle(cr, 0, 0, width, unseen);
+  SetColour(cr, Hex(0x5AA8F0));
+  cairo_fill(cr);
+  cairo_save(cr);
+  cairo_translate(cr, 0, unseen);
+  Field(cr, width, height - unseen, 116, 7);
+  cairo_restore(cr);
 }
 
 void PaintSplash(cairo_t* cr, const TextFace& text, int variant, double width, double height) {

@@ -1,5 +1,6 @@
 #include "tools/headless/headless_options.h"
 
+#include "platform/system/calendar.h"
 #include "tools/headless/number_parsing.h"
 
 namespace pelmira::headless {
@@ -19,6 +20,11 @@ Options parseOptions(int argc, char** argv) {
     } else if (name == "--clock") {
       const std::optional<double> epoch = parseDouble(value);
       if (!epoch) throw UsageError("--clock needs seconds since the epoch, not \"" + value + "\"");
+      if (!Calendar::covers(*epoch)) {
+        throw UsageError("--clock " + value +
+                         " lies outside the dates the game can keep "
+                         "(within 2^55 seconds of the epoch either way)");
+      }
       options.clock = *epoch;
     } else if (name == "--script") {
       options.script = value;

@@ -2,6 +2,7 @@
 //   --data-dir DIR             the store's folder (default: a new temporary folder, removed at exit)
 //   --screen-height 480|568    the application frame's height in points (default 568)
 //   --clock EPOCH              the virtual wall clock's start, seconds since the epoch (default now)
+//                              (within 2^55 s of the epoch either way, the calendar's reach)
 //   --script FILE              the commands (default: standard input)
 #pragma once
 

@@ -1,6 +1,7 @@
 #include "tools/headless/headless_session.h"
 
 #include <cmath>
+#include <sstream>
 #include <utility>
 
 #include "app/app_launch.h"
@@ -10,6 +11,7 @@
 #include "platform/render/sdl_texture_loader.h"
 #include "platform/store/user_defaults.h"
 #include "platform/system/application.h"
+#include "platform/system/calendar.h"
 #include "tools/headless/screenshot.h"
 #include "tools/headless/unkept_compose_archive.h"
 
@@ -78,6 +80,14 @@ void HeadlessSession::wait(double seconds) {
 }
 
 void HeadlessSession::moveClock(double seconds) {
+  const double moved = clock_->wallClock() + seconds;
+  if (!Calendar::covers(moved)) {
+    std::ostringstream text;
+    text.precision(17);
+    text << "the wall clock would move to " << moved
+         << ", outside the dates the game can keep (within 2^55 seconds of the epoch either way)";
+    throw ScriptError(text.str());
+  }
   clock_->moveWallClock(seconds);
 }
 

@@ -37,7 +37,7 @@ class HeadlessSession {
 
   // Frames of 1/60 s for `seconds` (rounded to whole frames); frame time and wall clock both move.
   void wait(double seconds);
-  // Moves only the wall clock.
+  // Moves only the wall clock. ScriptError when it would leave the dates the calendar converts.
   void moveClock(double seconds);
   // A touch began at (x, y) points in engine coordinates (origin bottom left).
   void tap(float x, float y);

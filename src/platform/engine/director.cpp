@@ -116,13 +116,15 @@ void Director::mainLoop(double dt) {
       dt = 0.0;
       nextDeltaZero_ = false;
     }
-    applyPendingChanges();
     if (!paused_ && !ended_) {
       actionManager_.update(dt);
       scheduler_.update(dt);
       if (transition_) transition_->advance(dt);
     }
     finishTransitionIfDone();
+    // Scene changes take effect after the frame's time has been counted, as an action started
+    // during a frame does: whatever the entering scene starts (and the transition) takes its
+    // first step with the next frame, so a delay of n frames' time lasts n drawn frames.
     applyPendingChanges();
   }
   if (endRequested_ && !busy_) finishEnd();

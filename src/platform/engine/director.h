@@ -40,14 +40,16 @@ class Director {
   // --- Scenes ----------------------------------------------------------------------------------
   // Runs the first scene at once (it enters). Throws std::logic_error if a scene already runs.
   void runWithScene(std::shared_ptr<Scene> scene);
-  // Replaces the running scene between frames: the old scene exits and is destroyed (with all
-  // its nodes and actions, unless held elsewhere) and the new one enters. A later request made
-  // before this one took effect wins.
+  // Replaces the running scene at the end of the current frame (or of the next one, when asked
+  // for between frames), after that frame's actions: the old scene exits and is destroyed (with
+  // all its nodes and actions, unless held elsewhere) and the new one enters and is drawn. What
+  // it starts on entering takes its first step with the following frame, as an action started
+  // during a frame does. A later request made before this one took effect wins.
   void replaceScene(std::shared_ptr<Scene> scene);
-  // The same through a fade through `color` lasting `duration` seconds. The new scene enters
-  // when the transition starts; the old one keeps running until the transition is over and is
-  // then destroyed. No touch is delivered meanwhile. A replacement asked for during a transition
-  // takes effect after it.
+  // The same through a fade through `color` lasting `duration` seconds, which starts when the
+  // new scene enters and also advances first with the following frame; the old one keeps
+  // running until the transition is over and is then destroyed. No touch is delivered meanwhile.
+  // A replacement asked for during a transition takes effect after it.
   void replaceScene(std::shared_ptr<Scene> scene, double duration, Color3 color);
   // The current scene: the incoming one from the start of a transition on. Null before the first.
   Scene* runningScene() const { return running_.get(); }

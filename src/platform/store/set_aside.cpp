@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <system_error>
 
 namespace pelmira {
 
@@ -39,8 +40,8 @@ std::string timeStamp() {
 }
 
 // A name for the set-aside file under which neither it nor its companions exist yet.
-std::filesystem::path freeName(const std::filesystem::path& file) {
-  const std::string base = file.string() + ".unreadable-" + timeStamp();
+std::filesystem::path freeName(const std::filesystem::path& file, const std::string& mark) {
+  const std::string base = file.string() + "." + mark + "-" + timeStamp();
   std::filesystem::path candidate(base);
   for (int n = 2; anyExists(candidate); ++n) candidate = base + "-" + std::to_string(n);
   return candidate;
@@ -59,11 +60,21 @@ std::string moveError(const std::filesystem::path& from, const std::filesystem::
   return "cannot rename " + from.string() + " to " + to.string() + ": " + std::strerror(errno);
 }
 
+// copy_file without overwriting opens the target with O_EXCL: an existing file is never replaced.
+std::string copyError(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::error_code error;
+  if (std::filesystem::copy_file(from, to, std::filesystem::copy_options::none, error)) return {};
+  std::string text = "cannot copy " + from.string() + " to " + to.string() + ": " + error.message();
+  std::error_code ignored;
+  if (error != std::errc::file_exists) std::filesystem::remove(to, ignored);  // no partial copy
+  return text;
+}
+
 }  // namespace
 
 SetAsideResult setAside(const std::filesystem::path& file) {
   SetAsideResult result;
-  const std::filesystem::path target = freeName(file);
+  const std::filesystem::path target = freeName(file, "unreadable");
   for (const char* companion : kCompanions) {
     const auto from = withSuffix(file, companion);
     std::error_code ignored;
@@ -79,6 +90,27 @@ SetAsideResult setAside(const std::filesystem::path& file) {
     return result;
   }
   result.moved = true;
+  result.newPath = target;
+  return result;
+}
+
+CopyAsideResult copyAside(const std::filesystem::path& file, const std::string& mark) {
+  CopyAsideResult result;
+  const std::filesystem::path target = freeName(file, mark);
+  result.error = copyError(file, target);
+  if (!result.error.empty()) return result;
+  const auto wal = withSuffix(file, "-wal");
+  std::error_code noLog;
+  const auto logSize = std::filesystem::file_size(wal, noLog);
+  if (!noLog && logSize > 0) {
+    result.error = copyError(wal, withSuffix(target, "-wal"));
+    if (!result.error.empty()) {
+      std::error_code ignored;
+      std::filesystem::remove(target, ignored);
+      return result;
+    }
+  }
+  result.copied = true;
   result.newPath = target;
   return result;
 }

@@ -1,4 +1,5 @@
-// Moving an unreadable store file out of the way without losing a byte of it. Main thread only.
+// Moving an unreadable store file out of the way without losing a byte of it, and keeping a copy
+// of a store before bad rows are dropped from it. Main thread only.
 #pragma once
 
 #include <filesystem>
@@ -17,5 +18,16 @@ struct SetAsideResult {
 // become "<new name>-wal" and "<new name>-shm". Never replaces an existing file. The companions
 // move first, so that a store never meets a journal that belonged to another file.
 SetAsideResult setAside(const std::filesystem::path& file);
+
+struct CopyAsideResult {
+  bool copied = false;
+  std::filesystem::path newPath;  // the copy of `file`, when copied
+  std::string error;              // what went wrong, when not copied (no partial copy is left)
+};
+
+// Copies `file` to "<file>.<mark>-YYYYMMDD-HHMMSS" (named as setAside names), and its write-ahead
+// log "<file>-wal", when it holds anything, to "<new name>-wal"; "<file>-shm" holds no data and is left.
+// Never replaces an existing file; `file` itself is not changed.
+CopyAsideResult copyAside(const std::filesystem::path& file, const std::string& mark);
 
 }  // namespace pelmira

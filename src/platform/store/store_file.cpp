@@ -40,7 +40,18 @@ struct Inspection {
   std::string reason;  // for Other
   int rc = SQLITE_OK;  // not SQLITE_OK when reading failed
   std::vector<StoreFile::Entry> entries;
+  std::vector<std::string> badKeys;  // for Ours: rows whose value does not fit their type
 };
+
+// Lines of SQLite's integrity check about one row's type or value (a constraint it breaks), not
+// about the file's structure: such a row is judged by itself when the rows are read.
+bool isRowProblem(const std::string& line) {
+  for (const char* prefix : {"NULL value in defaults.type", "NULL value in defaults.value",
+                             "non-TEXT value in defaults.type", "CHECK constraint failed in defaults"}) {
+    if (line.rfind(prefix, 0) == 0) return true;
+  }
+  return false;
+}
 
 // The result code's text, with SQLite's message and the system error when they belong to it.
 std::string errorText(sqlite3* db, int rc) {
@@ -154,7 +165,7 @@ class Inspector {
     std::string firstProblem;
     while ((rc = statement.step()) == SQLITE_ROW) {
       const std::string line = statement.columnText(0);
-      if (line != "ok" && firstProblem.empty()) firstProblem = line;
+      if (line != "ok" && !isRowProblem(line) && firstProblem.empty()) firstProblem = line;
     }
     if (!ok(rc)) return false;
     if (!firstProblem.empty()) return fail("it fails SQLite's integrity check: " + firstProblem);
@@ -176,6 +187,8 @@ class Inspector {
     return true;
   }
 
+  // A row whose value does not fit its type is kept out of the entries and named in badKeys: one
+  // such row must not hide the others.
   bool readEntries() {
     SqliteStatement statement;
     if (!ok(statement.prepare(db_, "SELECT key, type, value FROM defaults"))) return false;
@@ -183,10 +196,13 @@ class Inspector {
     while ((rc = statement.step()) == SQLITE_ROW) {
       if (statement.columnType(0) != SQLITE_TEXT) return fail("a key is not text");
       std::string key = statement.columnText(0);
-      const std::string type = statement.columnText(1);
-      auto value = decodeValue(type, statement, 2);
-      if (!value) return fail("the key \"" + key + "\" holds a value that is not a valid " + type);
-      result_.entries.push_back({std::move(key), *value});
+      std::optional<StoreValue> value;
+      if (statement.columnType(1) == SQLITE_TEXT) value = decodeValue(statement.columnText(1), statement, 2);
+      if (value) {
+        result_.entries.push_back({std::move(key), *value});
+      } else {
+        result_.badKeys.push_back(std::move(key));
+      }
     }
     return ok(rc);
   }
@@ -225,6 +241,13 @@ bool hasBytes(const std::filesystem::path& file) {
   return error || size > 0;
 }
 
+void removeCopy(const std::filesystem::path& copy) {
+  if (copy.empty()) return;
+  std::error_code ignored;
+  std::filesystem::remove(copy, ignored);
+  std::filesystem::remove(copy.string() + "-wal", ignored);
+}
+
 bool pathExists(const std::filesystem::path& file) {
   std::error_code ignored;
   return std::filesystem::exists(std::filesystem::symlink_status(file, ignored));
@@ -258,6 +281,8 @@ struct StoreFile::Attempt {
   std::string reason;
   Db db;
   std::vector<Entry> entries;
+  std::vector<std::string> badKeys;
+  std::filesystem::path copy;  // the file as it was, when it had bad rows
   bool readOnly = false;
 };
 
@@ -292,6 +317,12 @@ bool StoreFile::judge(sqlite3* db, const std::filesystem::path& path, Attempt& r
     const int begun = execute(db, "BEGIN");
     if (begun == SQLITE_OK) {
       inspection = Inspector(db, path).run();
+      // Copied while the read transaction still holds the moment that was read.
+      if (inspection.kind == Inspection::Kind::Ours && !inspection.badKeys.empty() &&
+          !copyBeforeDropping(path, result)) {
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        return false;
+      }
       if (sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     } else {
       inspection.rc = begun;
@@ -310,6 +341,7 @@ bool StoreFile::judge(sqlite3* db, const std::filesystem::path& path, Attempt& r
     }
     if (inspection.kind == Inspection::Kind::Ours) {
       result.entries = std::move(inspection.entries);
+      result.badKeys = std::move(inspection.badKeys);
       return true;
     }
     // Empty: a new file, or one whose creation was cut short before its first commit.
@@ -324,6 +356,22 @@ bool StoreFile::judge(sqlite3* db, const std::filesystem::path& path, Attempt& r
   }
   result.reason = "the new store could not be read back";
   return false;
+}
+
+// Keeps the whole file, bad rows and all, before the store drops those rows; a store that could
+// not keep it must not change the file.
+bool StoreFile::copyBeforeDropping(const std::filesystem::path& path, Attempt& result) {
+  const CopyAsideResult copied = copyAside(path, "bad-rows");
+  if (!copied.copied) {
+    result.outcome = Attempt::Outcome::Failed;
+    result.reason =
+        "it holds values that do not fit their types, and it could not be copied aside before "
+        "they are dropped (" +
+        copied.error + ")";
+    return false;
+  }
+  result.copy = copied.newPath;
+  return true;
 }
 
 // Puts a judged file in the mode the store writes in.
@@ -351,6 +399,7 @@ StoreFile::Attempt StoreFile::attemptWhileBusy(const std::filesystem::path& path
   while (result.outcome == Attempt::Outcome::Failed && result.busy &&
          std::chrono::steady_clock::now() < deadline) {
     result.db.reset();
+    removeCopy(result.copy);  // the next attempt copies the file again, as it then reads it
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     result = attempt(path, busyTimeout);
   }
@@ -383,7 +432,17 @@ StoreFile::OpenResult StoreFile::open(const std::filesystem::path& path,
     result.notice += std::string(result.notice.empty() ? "" : "; ") + path.string() +
                      " can only be read: changes cannot be saved";
   }
+  if (!first.badKeys.empty()) {
+    std::string keys;
+    for (const std::string& key : first.badKeys) keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
+    result.notice +=
+        std::string(result.notice.empty() ? "" : "; ") + path.string() +
+        " holds values that do not fit their types under " + keys +
+        "; they read as absent and are dropped at the next save (the file as it was is copied to " +
+        first.copy.string() + ")";
+  }
   result.entries = std::move(first.entries);
+  result.badKeys = std::move(first.badKeys);
   result.file.reset(new StoreFile(path, std::move(first.db), busyTimeout));
   const std::string prepared = result.file->prepareStatements();
   if (!prepared.empty()) {

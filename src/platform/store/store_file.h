@@ -1,7 +1,9 @@
 // The store's file on disk: one SQLite database with one table of typed values, in WAL mode with
 // synchronous=FULL, so that a committed write survives a crash and a killed write leaves the
 // previous state. Opening checks the whole file; a file that is not a readable store is set
-// aside (see set_aside.h) and a fresh one is started. Owned by UserDefaults; main thread only.
+// aside (see set_aside.h) and a fresh one is started. A readable store with some rows whose value
+// does not fit their type is copied aside first and opened without those rows. Owned by UserDefaults; main
+// thread only.
 #pragma once
 
 #include <sqlite3.h>
@@ -28,10 +30,11 @@ class StoreFile {
   };
 
   struct OpenResult {
-    std::unique_ptr<StoreFile> file;  // empty when the store could not be opened
-    std::vector<Entry> entries;       // every value the file holds
-    std::string notice;               // a problem that was dealt with (a file set aside, a read-only file)
-    std::string error;                // why `file` is empty
+    std::unique_ptr<StoreFile> file;   // empty when the store could not be opened
+    std::vector<Entry> entries;        // every value the file holds that fits its type
+    std::vector<std::string> badKeys;  // keys whose value does not fit their type (not in entries)
+    std::string notice;                // a problem that was dealt with (a file set aside, a read-only file)
+    std::string error;                 // why `file` is empty
   };
 
   // Opens the store at `path`, creating it when absent. `busyTimeout` is how long to wait for
@@ -64,6 +67,7 @@ class StoreFile {
   static Attempt attemptWhileBusy(const std::filesystem::path& path, std::chrono::milliseconds busyTimeout);
   static bool judge(sqlite3* db, const std::filesystem::path& path, Attempt& result);
   static bool settle(sqlite3* db, Attempt& result);
+  static bool copyBeforeDropping(const std::filesystem::path& path, Attempt& result);
   std::string prepareStatements();
   std::string failure(const char* what, int rc) const;
   void rollback();

@@ -92,6 +92,8 @@ void UserDefaults::open() {
   }
   file_ = std::move(opened.file);
   for (auto& entry : opened.entries) values_.insert_or_assign(std::move(entry.key), entry.value);
+  // A row that does not fit its type reads as absent, and the next save makes the file agree.
+  for (auto& key : opened.badKeys) changed_.insert(std::move(key));
 }
 
 // Tries again to create the store that could not be created at first. A store that appeared

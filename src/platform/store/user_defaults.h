@@ -7,7 +7,10 @@
 // - An absent key reads as 0, 0.0 or no date. Reading another type converts (see StoreValue).
 // - A value that does not fit its type is refused by throwing, naming the key; nothing is stored.
 // - Problems with the file are told on stderr, one line each, starting with "pelmira: ". A file
-//   that is not a readable store is moved aside (never overwritten) and a fresh store starts.
+//   that is not a readable store is moved aside (never overwritten) and a fresh store starts. In
+//   a readable store, a row whose value does not fit its type (a number beyond 32 bits, a text...)
+//   reads as absent and is named on stderr; the file is first copied aside, and the next
+//   synchronize() drops such rows unless they were written meanwhile.
 //   When the file cannot be written, synchronize() returns false and keeps the changes, so that
 //   a later synchronize() can still write them.
 #pragma once

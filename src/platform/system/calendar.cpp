@@ -10,7 +10,7 @@ namespace {
 
 // Splits a date into whole seconds (rounded down) and the fraction left over.
 std::time_t wholeSeconds(double date, double& fraction) {
-  if (!std::isfinite(date) || std::fabs(date) > 0x1p55) throw std::out_of_range("date outside the calendar");
+  if (!Calendar::covers(date)) throw std::out_of_range("date outside the calendar");
   const double whole = std::floor(date);
   fraction = date - whole;
   return static_cast<std::time_t>(whole);
@@ -24,6 +24,10 @@ std::tm localParts(std::time_t seconds) {
 }
 
 }  // namespace
+
+bool Calendar::covers(double date) {
+  return std::isfinite(date) && std::fabs(date) <= kReach;
+}
 
 CalendarDay Calendar::dayOf(double date) {
   double fraction = 0.0;

@@ -13,6 +13,11 @@ struct CalendarDay {
 
 class Calendar {
  public:
+  // Dates it converts lie within this many seconds of the epoch (about a billion years) either way.
+  static constexpr double kReach = 0x1p55;
+  // True for a finite date within kReach of the epoch: one that dayOf and oneDayEarlier convert.
+  static bool covers(double date);
+
   // Year, month and day of the date in local time. Throws std::out_of_range for a date that is not finite
   // or lies outside what the C library can convert.
   static CalendarDay dayOf(double date);

@@ -112,9 +112,10 @@ TEST_F(DirectorTest, OldScenesChainsRunThroughTheFadeAndEndWithIt) {
                             [&](const std::shared_ptr<std::string>&) { ++ticks; }, std::move(text))})));
   scene_.reset();
   director().replaceScene(makeScene("new"), 3.0, kBlack);
-  step(179);
+  // Asked for between frames: the fade starts at the end of the first frame and is drawn in 180.
+  step(180);
   EXPECT_TRUE(director().isInTransition());
-  EXPECT_EQ(ticks, 29);  // the old scene's chain goes on under the fade
+  EXPECT_EQ(ticks, 30);  // the old scene's chain goes on under the fade
   step();
   EXPECT_TRUE(oldScene.expired());
   EXPECT_TRUE(weakText.expired());
@@ -151,8 +152,9 @@ TEST_F(DirectorTest, NoTouchIsDeliveredDuringATransition) {
   director().dispatchTouchesBegan(tap);
   director().replaceScene(incoming, 1.0, kWhite);
   director().dispatchTouchesBegan(tap);  // still before the change takes effect
-  // Asked for between frames, the fade starts with the next frame and lasts 60 frames.
-  for (int i = 0; i < 59; ++i) {
+  // Asked for between frames, the fade starts at the end of the next frame, which draws it at
+  // its start, and is drawn in 60 frames.
+  for (int i = 0; i < 60; ++i) {
     step();
     EXPECT_TRUE(director().isInTransition());
     director().dispatchTouchesBegan(tap);
@@ -214,6 +216,60 @@ TEST_F(DirectorTest, PlainReplacementTakesEffectAtTheNextFrame) {
   EXPECT_FALSE(scene_->isRunning());
   EXPECT_EQ(shownScene(), "next");
 }
+
+// A scene that enters counts time from the frame after its entry, like an action started
+// during a frame: a 1 s delay fires in the 60th frame after the first that draws the scene,
+// whether the scene was asked for between frames or from inside a frame, plainly or with a fade.
+struct EntryCase {
+  const char* name;
+  bool fromInsideAFrame;
+  double fade;  // 0: plain replacement
+};
+
+void PrintTo(const EntryCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class SceneEntryTest : public DirectorTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(SceneEntryTest, ADelayOnANewlyEnteredSceneLastsItsFramesFromTheNextFrameOn) {
+  auto next = makeScene("next");
+  Node* sprite = next->children().front().get();
+  std::vector<std::string> fired;
+  auto record = [&](const char* what) { fired.push_back(what + std::string(" ") + std::to_string(frame())); };
+  sprite->runAction(Sequence::create({DelayTime::create(1.0), CallFunc::create([&] { record("action"); })}));
+  sprite->scheduleOnce([&] { record("scheduled"); }, 1.0);
+  const auto ask = [&] {
+    if (GetParam().fade > 0.0) {
+      director().replaceScene(next, GetParam().fade, kWhite);
+    } else {
+      director().replaceScene(next);
+    }
+  };
+  int entryFrame = 1;
+  if (GetParam().fromInsideAFrame) {
+    step(4);
+    addNode()->runAction(CallFunc::create(ask));
+    entryFrame = 5;
+  } else {
+    ask();
+  }
+  while (frame() < entryFrame) step();
+  ASSERT_EQ(director().runningScene(), next.get());  // entered in that frame, after its actions
+  ASSERT_TRUE(sprite->isRunning());
+  step(59);
+  EXPECT_TRUE(fired.empty()) << fired.front();
+  step();
+  const std::string expected = std::to_string(entryFrame + 60);
+  EXPECT_EQ(fired, (std::vector<std::string>{"action " + expected, "scheduled " + expected}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, SceneEntryTest,
+                         ::testing::Values(EntryCase{"PlainBetweenFrames", false, 0.0},
+                                           EntryCase{"PlainFromInsideAFrame", true, 0.0},
+                                           EntryCase{"FadeBetweenFrames", false, 1.0},
+                                           EntryCase{"FadeFromInsideAFrame", true, 3.0}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(DirectorTest, LaterRequestWinsAndRequestsDuringAFadeWaitForItsEnd) {
   director().replaceScene(makeScene("dropped"), 1.0, kWhite);

@@ -88,11 +88,12 @@ TEST_F(NodeTest, SpriteCommandCarriesItsBoxTintOpacityBlendAndFlip) {
   EXPECT_TRUE(command.flipX);
 }
 
-TEST_F(NodeTest, LabelCommandCarriesItsTextFontAndAnchor) {
+TEST_F(NodeTest, LabelCommandCarriesItsTextFontAnchorAndFlip) {
   auto label = Label::create("12,345", "Helvetica", 20);
   label->setPosition({10, 20});
   label->setAnchorPoint({0, 0.5f});
   label->setColor(kBlack);
+  label->setFlipX(true);
   Label* raw = static_cast<Label*>(scene_->addChild(label));
   raw->setString("99");
   raw->setFontSize(14);
@@ -105,6 +106,7 @@ TEST_F(NodeTest, LabelCommandCarriesItsTextFontAndAnchor) {
   EXPECT_EQ(command.anchor, (Point{0, 0.5f}));
   EXPECT_EQ(command.transform.apply({0, 0}), (Point{10, 20}));
   EXPECT_EQ(command.color, kBlack);
+  EXPECT_TRUE(command.flipX);
 }
 
 TEST_F(NodeTest, EnteringAndLeavingFollowTheRunningScene) {

@@ -5,6 +5,7 @@
 #include "platform/render/font_locator.h"
 #include "platform/render/offscreen_renderer.h"
 #include "render_test_support.h"
+#include "support/lit_mask.h"
 
 namespace pelmira {
 namespace {
@@ -146,6 +147,19 @@ TEST_F(LabelDrawingTest, AFlippedLabelIsMirroredInsideItsBox) {
       EXPECT_GT(right, left);
     }
   }
+}
+
+TEST_F(LabelDrawingTest, AFlippedLabelDrawsTheMirrorImageOfItsText) {
+  addLabel("L加", {80, 300}, 32);
+  addLabel("L加", {240, 300}, 32)->setFlipX(true);
+  renderer.render(fixture.drawList());
+  const RgbaImage image = renderer.image();
+  const int y = 568 - 300;
+  const LitMask plain = LitMask::of(image, {40, y - 30, 120, y + 30}, 128);
+  const LitMask flipped = LitMask::of(image, {200, y - 30, 280, y + 30}, 128);
+  ASSERT_GT(plain.litCount(), 100);
+  EXPECT_EQ(flipped, plain.mirrored());
+  EXPECT_NE(flipped, plain);
 }
 
 TEST_F(LabelDrawingTest, EmptyTextDrawsNothing) {

@@ -100,15 +100,22 @@ const CorruptCase kCorruptCases[] = {
      }},
     {"EmptyDatabaseOfAnotherVersion", [] { return databaseBytes("PRAGMA user_version = 7;"); }},
     {"OurTableWithoutOurMark", [] { return databaseBytes("PRAGMA application_id = 0;", true); }},
-    {"IntegerHoldingAReal",
-     [] { return databaseBytes("INSERT INTO defaults VALUES ('key_tap_cnt', 'int', 1.5);", true); }},
-    {"IntegerBeyond32Bits",
-     [] { return databaseBytes("INSERT INTO defaults VALUES ('key_goald_2', 'int', 5000000000);", true); }},
-    {"FloatNotSinglePrecision",
-     [] { return databaseBytes("INSERT INTO defaults VALUES ('key_version', 'float', 0.1);", true); }},
-    {"DateHoldingText",
+    // Rows whose value does not fit their type leave the rest readable: bad_rows_test.cpp. A row
+    // without a text key cannot even be named, let alone dropped.
+    {"KeyNotText",
      [] {
-       return databaseBytes("INSERT INTO defaults VALUES ('key_end_date', 'date', 'yesterday');", true);
+       return databaseBytes(
+           "PRAGMA writable_schema = ON;"
+           "CREATE TEMP TABLE kept AS SELECT sql FROM sqlite_schema WHERE name = 'defaults';"
+           "UPDATE sqlite_schema SET sql = 'CREATE TABLE defaults (key PRIMARY KEY, type, value) WITHOUT "
+           "ROWID' "
+           "WHERE name = 'defaults';"
+           "PRAGMA writable_schema = RESET;"
+           "INSERT INTO defaults VALUES (7, 'int', 1);"
+           "PRAGMA writable_schema = ON;"
+           "UPDATE sqlite_schema SET sql = (SELECT sql FROM kept) WHERE name = 'defaults';"
+           "PRAGMA writable_schema = RESET;",
+           true);
      }},
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <limits>
@@ -96,6 +97,21 @@ TEST_F(CalendarTest, RefusesDatesOutsideTheCalendar) {
   EXPECT_THROW(Calendar::dayOf(std::numeric_limits<double>::quiet_NaN()), std::out_of_range);
   EXPECT_THROW(Calendar::dayOf(std::numeric_limits<double>::infinity()), std::out_of_range);
   EXPECT_THROW(Calendar::oneDayEarlier(1e300), std::out_of_range);
+}
+
+// covers() is what callers check before handing a date over: it must agree with the conversions.
+TEST_F(CalendarTest, CoversExactlyTheDatesItConverts) {
+  useZone("UTC0");
+  for (const double edge : {Calendar::kReach, -Calendar::kReach}) {
+    EXPECT_TRUE(Calendar::covers(edge));
+    EXPECT_NO_THROW(Calendar::dayOf(edge));
+    EXPECT_NO_THROW(Calendar::oneDayEarlier(edge));
+    const double beyond = std::nextafter(edge, edge * 2);
+    EXPECT_FALSE(Calendar::covers(beyond));
+    EXPECT_THROW(Calendar::dayOf(beyond), std::out_of_range);
+  }
+  EXPECT_FALSE(Calendar::covers(std::numeric_limits<double>::quiet_NaN()));
+  EXPECT_FALSE(Calendar::covers(-std::numeric_limits<double>::infinity()));
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // The headless runner end to end: its options, commands and dumps, and the application shell as
 // it shows through them (first launch, migration, splash, hand-over to the battle scene).
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <ostream>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/render/rgba_image.h"
 #include "support/headless_run.h"
@@ -207,6 +209,35 @@ TEST(HeadlessRunner, AStoreBelowVersion11StartsMuted) {
   EXPECT_TRUE(mutedMusic);
 }
 
+// One saved row that does not fit its type (here a coin count beyond 32 bits, written by hand)
+// costs that row only: the next launch keeps the rest of the progress instead of starting over.
+TEST(HeadlessRunner, ARowThatDoesNotFitLeavesTheRestOfTheProgress) {
+  HeadlessRunner runner;
+  ASSERT_EQ(runner.run("launch\nwait 2.5\n", at(kClock)).exitCode, 0);
+  const auto store = runner.dataDir() / "defaults.sqlite3";
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(store.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db,
+                         "UPDATE defaults SET value = 5 WHERE key = 'key_enemy_no';"
+                         "UPDATE defaults SET value = 777 WHERE key = 'key_goald_1';"
+                         "UPDATE defaults SET value = 1000000000000 WHERE key = 'key_goald_2';",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+
+  const HeadlessRun run = runner.run("launch\nwait 2.5\ndump game\n", at(kClock + 60));
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.dump(0)["enemy_no"].asInt(), 5);
+  EXPECT_EQ(run.dump(0)["goald"].asInt(), 777);
+  EXPECT_FALSE(run.dump(0)["setumei_flg"].asBool()) << "the first-launch values were written again";
+  EXPECT_NE(run.err.find("\"key_goald_2\""), std::string::npos) << run.err;
+  bool copied = false;
+  for (const auto& entry : std::filesystem::directory_iterator(runner.dataDir())) {
+    copied |= entry.path().filename().string().rfind("defaults.sqlite3.bad-rows-", 0) == 0;
+  }
+  EXPECT_TRUE(copied);
+}
+
 TEST(HeadlessRunner, DumpCallsListsTheLaunchSoundsOnceInOrder) {
   HeadlessRunner runner;
   const HeadlessRun run = runner.run("launch\ndump calls\ndump calls\n", at(kClock));
@@ -226,7 +257,8 @@ TEST(HeadlessRunner, DumpCallsListsTheLaunchSoundsOnceInOrder) {
 TEST(HeadlessRunner, ScreenshotWritesWhatTheWindowShows) {
   HeadlessRunner runner;
   const std::filesystem::path shot = runner.scratchFile("shot.png");
-  const std::string script = "launch\nwait 1.5\nscreenshot " + shot.string() + "\n";
+  // The splash's 60 frames and the frame that starts the fade, then half of the fade's 60.
+  const std::string script = "launch\nwait 1.0166667\nwait 0.5\nscreenshot " + shot.string() + "\n";
   const HeadlessRun run = runner.run(script, at(kClock, 480));
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const RgbaImage image = RgbaImage::loadPng(shot.string());
@@ -245,7 +277,8 @@ TEST(HeadlessRunner, RandomQueuesRawValuesThatTheDrawsTakeBeforeTheGenerators) {
   };
   for (const Case& c : {Case{0, "Default1.png"}, Case{2147483647, "Default6.png"}}) {
     std::string queue = "random";
-    for (int i = 0; i < 20; ++i) queue += " " + std::to_string(c.raw);
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on " " + a temporary.
+    for (int i = 0; i < 20; ++i) queue.append(" ").append(std::to_string(c.raw));
     HeadlessRunner runner;
     const HeadlessRun run = runner.run(queue + "\nlaunch\nwait 0.5\ndump nodes\n", at(kClock));
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -290,15 +323,50 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"launch\nscreenshot /nonexistent-pelmira-folder/shot.png\n", 2, "cannot write"},
         BadLine{"random\n", 1, "random R1 R2"}, BadLine{"random 5 -1\n", 1, "\"-1\""},
         BadLine{"random 2147483648\n", 1, "raw random value"}, BadLine{"random 0.5\n", 1, "raw random value"},
-        BadLine{"launch\nrandom 7 x\n", 2, "\"x\""}));
+        BadLine{"launch\nrandom 7 x\n", 2, "\"x\""},
+        // Wall clocks the calendar and the store cannot keep, alone or added up.
+        BadLine{"clock +1e17\n", 1, "outside the dates"},
+        BadLine{"launch\nclock -1e17\n", 2, "outside the dates"},
+        BadLine{"launch\nclock +1e308\nclock +1e308\n", 2, "outside the dates"},
+        BadLine{"launch\nclock +3e16\nclock +3e16\n", 3, "outside the dates"}));
 
-TEST(HeadlessRunner, RefusesBadOptions) {
+struct BadOption {
+  std::vector<std::string> args;
+  const char* message;
+};
+
+void PrintTo(const BadOption& c, std::ostream* os) {
+  for (const std::string& arg : c.args) *os << arg << ' ';
+}
+
+class HeadlessRunnerBadOption : public ::testing::TestWithParam<BadOption> {};
+
+TEST_P(HeadlessRunnerBadOption, StopsBeforeTheGameWithStatus2) {
   HeadlessRunner runner;
   HeadlessOptions options;
-  options.extraArgs = {"--screen-height", "500"};
-  const HeadlessRun run = runner.run("", options);
+  options.extraArgs = GetParam().args;
+  const HeadlessRun run = runner.run("launch\ndump game\n", options);
   EXPECT_EQ(run.exitCode, 2);
-  EXPECT_NE(run.err.find("480 or 568"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
+  EXPECT_EQ(run.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, HeadlessRunnerBadOption,
+                         ::testing::Values(BadOption{{"--screen-height", "500"}, "480 or 568"},
+                                           BadOption{{"--clock", "1e17"}, "outside the dates"},
+                                           // The first date below -2^55.
+                                           BadOption{{"--clock", "-36028797018963976"}, "outside the dates"},
+                                           BadOption{{"--clock", "soon"}, "seconds since the epoch"}));
+
+// The calendar's last and first convertible dates still make a whole first launch and a save.
+TEST(HeadlessRunner, RunsTheGameAtTheEdgesOfTheCalendar) {
+  for (const double edge : {0x1p55, -0x1p55}) {
+    HeadlessRunner runner;
+    const HeadlessRun run =
+        runner.run("launch\nwait 2.5\ntap 50 280\nwait 1\nevent background\ndump game\n", at(edge));
+    ASSERT_EQ(run.exitCode, 0) << edge << ": " << run.err;
+    EXPECT_EQ(run.dump(0)["scene"].asString(), "game") << edge;
+  }
 }
 
 }  // namespace
