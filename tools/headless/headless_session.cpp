@@ -13,6 +13,7 @@
 #include "platform/system/application.h"
 #include "platform/system/calendar.h"
 #include "tools/headless/screenshot.h"
+#include "tools/headless/unkept_compose_archive.h"
 
 namespace pelmira::headless {
 
@@ -51,7 +52,10 @@ void HeadlessSession::start(bool firstLaunch) {
   backends.textureLoader = std::make_unique<SdlTextureLoader>(settings::kResourceDir, 1);
   backends.soundEngine = std::make_unique<RecordingSoundEngine>(settings::kResourceDir);
   // A relaunch keeps what the system keeps across processes (pending reminders).
-  if (firstLaunch) backends.system = SystemBackends::recording();
+  if (firstLaunch) {
+    backends.system = SystemBackends::recording();
+    backends.system.composeArchive = std::make_unique<UnkeptComposeArchive>();
+  }
   backends.dataFolder = dataDir_;
   backends.screenHeight = static_cast<float>(screenHeight_);
   launched_ = true;

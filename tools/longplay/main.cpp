@@ -1,0 +1,166 @@
+// pelmira-longplay: the scripted player (see player.h). Prints what it reached and what it cost.
+// Exit status: 0 done, 1 a fault was found (or, with --goals, a goal was missed), 2 bad options.
+#include <stdlib.h>
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "tools/longplay/player.h"
+#include "tools/longplay/run_figures.h"
+
+namespace pelmira::longplay {
+namespace {
+
+constexpr double kSpeedGoal = 1000.0;       // game time over wall time
+constexpr double kMemoryGrowthGoal = 0.05;  // peak at the end over the peak at one hour, less 1
+
+class TemporaryFolder {
+ public:
+  TemporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "pelmira-longplay-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+      throw std::system_error(errno, std::generic_category(), "cannot make a temporary data folder");
+    }
+    path_ = pattern;
+  }
+  ~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+void printState(const play::GameSnapshot& game) {
+  std::printf("state: enemy %d, coins %lld, total damage %lld, taps %d, chests %d, stock %d\n", game.enemy_no,
+              static_cast<long long>(game.goald), static_cast<long long>(game.all_damage), game.tap_cnt,
+              game.bonus_cnt, game.ferver_cnt);
+  std::printf("units:");
+  for (std::size_t k = 1; k < game.cnt.size(); ++k) std::printf(" %d", game.cnt[k]);
+  std::printf("  levels:");
+  for (const int32_t lv : game.lv) std::printf(" %d", lv);
+  std::printf("  items: %d of 24\n", game.itemsOwned());
+}
+
+void printTally(const PlayTally& t) {
+  std::printf("played: highest enemy %d, closing pictures %lld, restarts %lld\n", t.highestEnemy,
+              static_cast<long long>(t.closingPictures), static_cast<long long>(t.restarts));
+  std::printf("actions: %lld enemy taps, %lld purchases (hires", static_cast<long long>(t.enemyTaps),
+              static_cast<long long>(t.purchases()));
+  for (std::size_t k = 1; k < t.hires.size(); ++k) std::printf(" %lld", static_cast<long long>(t.hires[k]));
+  std::printf(", level-ups");
+  for (const int64_t n : t.levelUps) std::printf(" %lld", static_cast<long long>(n));
+  std::printf(", items %lld)\n", static_cast<long long>(t.items));
+  std::printf(
+      "actions: chests %lld tapped, %lld paid; accelerations %lld (stock taps that started nothing %lld); "
+      "stock resets %lld\n",
+      static_cast<long long>(t.chestsTapped), static_cast<long long>(t.chestsPaid),
+      static_cast<long long>(t.accelerations), static_cast<long long>(t.stockTapsIgnored),
+      static_cast<long long>(t.stockResets));
+  std::printf("actions: header presses");
+  for (const int64_t n : t.headerPresses) std::printf(" %lld", static_cast<long long>(n));
+  std::printf(", system views closed %lld, help closed %lld, backgrounds %lld, relaunches %lld\n",
+              static_cast<long long>(t.viewsClosed), static_cast<long long>(t.helpClosed),
+              static_cast<long long>(t.backgrounds), static_cast<long long>(t.relaunches));
+}
+
+struct Figures {
+  double gameSeconds = 0.0;
+  double wallSeconds = 0.0;
+  double processorSeconds = 0.0;
+  int64_t peakKiB = 0;
+  double memoryGrowth = 0.0;  // the peak at the end over the peak at one hour, less 1 (0 before an hour)
+
+  double speed() const { return gameSeconds / processorSeconds; }
+};
+
+void printFigures(const Figures& f, const PlayTally& t) {
+  std::printf("time: %.2f h of game time in %.1f s wall (%.0fx), %.1f s processor (%.0fx)\n",
+              f.gameSeconds / 3600.0, f.wallSeconds, f.gameSeconds / f.wallSeconds, f.processorSeconds,
+              f.speed());
+  if (t.peakKiBAtHour > 0) {
+    std::printf(
+        "memory: peak %lld KiB at 1 h (resident %lld KiB), peak %lld KiB at the end (resident %lld KiB), "
+        "growth %+.1f%%\n",
+        static_cast<long long>(t.peakKiBAtHour), static_cast<long long>(t.residentKiBAtHour),
+        static_cast<long long>(f.peakKiB), static_cast<long long>(currentMemoryKiB()),
+        100.0 * f.memoryGrowth);
+  } else {
+    std::printf("memory: peak %lld KiB at the end (resident %lld KiB), within the first hour\n",
+                static_cast<long long>(f.peakKiB), static_cast<long long>(currentMemoryKiB()));
+  }
+  std::printf("faults: %lld\n", static_cast<long long>(t.failureCount));
+  for (const std::string& line : t.failures) std::printf("  %s\n", line.c_str());
+  if (t.failureCount > static_cast<int64_t>(t.failures.size())) std::printf("  ...\n");
+}
+
+// True when every goal is met; names each one missed.
+bool meetsGoals(const Figures& f, const PlayTally& t) {
+  bool met = true;
+  if (f.speed() < kSpeedGoal) {
+    std::printf("goal missed: %.0fx faster than real time on one core, not %.0fx\n", f.speed(), kSpeedGoal);
+    met = false;
+  }
+  if (f.memoryGrowth > kMemoryGrowthGoal) {
+    std::printf("goal missed: the peak memory grew %.1f%% after the first hour\n", 100.0 * f.memoryGrowth);
+    met = false;
+  }
+  if (t.restarts == 0) {
+    std::printf("goal missed: the closing picture and the restart were not reached\n");
+    met = false;
+  }
+  return met;
+}
+
+int run(const PlayerOptions& options) {
+  std::optional<TemporaryFolder> temporary;
+  if (!options.dataDir) temporary.emplace();
+  const std::filesystem::path dataDir = options.dataDir ? *options.dataDir : temporary->path();
+
+  const WallTimer wall;
+  play::PlaySession session(dataDir, options.screenHeight, options.clock);
+  Player player(session, options);
+  player.play();
+  const PlayTally& t = player.tally();
+  Figures f;
+  f.wallSeconds = wall.seconds();
+  f.processorSeconds = processorSeconds();
+  f.gameSeconds = session.gameSeconds();
+  f.peakKiB = peakMemoryKiB();
+  if (t.peakKiBAtHour > 0)
+    f.memoryGrowth = static_cast<double>(f.peakKiB) / static_cast<double>(t.peakKiBAtHour) - 1.0;
+
+  printState(play::snapshotGame());
+  printTally(t);
+  printFigures(f, t);
+  const bool goalsMet = !options.goals || meetsGoals(f, t);
+  return t.failureCount == 0 && goalsMet ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace pelmira::longplay
+
+int main(int argc, char** argv) {
+  using namespace pelmira::longplay;
+  PlayerOptions options;
+  try {
+    options = parsePlayerOptions(argc, argv);
+  } catch (const UsageError& e) {
+    std::fprintf(stderr, "pelmira-longplay: %s\n%s\n", e.what(), kUsage);
+    return 2;
+  }
+  try {
+    return run(options);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "pelmira-longplay: the game failed: %s\n", e.what());
+    return 1;
+  }
+}
