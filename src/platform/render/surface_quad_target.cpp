@@ -32,6 +32,14 @@ struct Blender {
   }
 };
 
+// v clamped to [lo, hi] before it becomes an int: a corner far off the picture (a life bar scaled
+// past any screen) must not overflow the conversion. NaN counts as lo.
+int clampedPixel(double v, int lo, int hi) {
+  if (!(v >= lo)) return lo;
+  if (v > hi) return hi;
+  return static_cast<int>(v);
+}
+
 // The texel range [first, last] a span of fractions [from, to] of `size` texels covers.
 void texelRange(float from, float to, int size, int& first, int& last) {
   const double lo = std::min(from, to) * static_cast<double>(size);
@@ -50,8 +58,8 @@ void narrowSpan(double f0, double k, int base, int& first, int& last) {
   double a = base + (0.0 - f0) / k;
   double b = base + (1.0 - f0) / k;
   if (a > b) std::swap(a, b);
-  first = std::max(first, static_cast<int>(std::floor(a)) - 1);
-  last = std::min(last, static_cast<int>(std::ceil(b)) + 1);
+  first = clampedPixel(std::floor(a) - 1.0, first, last);
+  last = clampedPixel(std::ceil(b) + 1.0, first, last);
 }
 
 }  // namespace
@@ -83,10 +91,10 @@ void SurfaceQuadTarget::draw(const Quad& quad) {
     minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
     minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
   }
-  const int x0 = std::max(0, static_cast<int>(std::floor(minX)));
-  const int x1 = std::min(target_->w, static_cast<int>(std::ceil(maxX)));
-  const int y0 = std::max(0, static_cast<int>(std::floor(minY)));
-  const int y1 = std::min(target_->h, static_cast<int>(std::ceil(maxY)));
+  const int x0 = clampedPixel(std::floor(minX), 0, target_->w);
+  const int x1 = clampedPixel(std::ceil(maxX), 0, target_->w);
+  const int y0 = clampedPixel(std::floor(minY), 0, target_->h);
+  const int y1 = clampedPixel(std::ceil(maxY), 0, target_->h);
   if (x0 >= x1 || y0 >= y1) return;
 
   // d(s)/d(x) etc. of the inverse mapping.
