@@ -5,6 +5,7 @@
 
 #include "battle/acceleration.h"
 #include "battle/battle_layout.h"
+#include "battle/forever.h"
 #include "battle/menus.h"
 #include "platform/engine/actions.h"
 #include "platform/engine/label.h"
@@ -19,8 +20,6 @@ constexpr int kLiveFontSize = 14;
 constexpr int kNoteFontSize = 10;
 constexpr int kResetFontSize = 16;
 constexpr double kLiveTextInterval = 60.0;
-// "Forever" for the endless timer: the largest repeat count.
-constexpr std::uint32_t kForever = 4294967295u;
 
 struct Note {
   const char* upper;

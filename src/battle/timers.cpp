@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "app/app_controller.h"
+#include "battle/forever.h"
 #include "battle/game.h"
 #include "platform/engine/actions.h"
 #include "platform/engine/sprite.h"
@@ -12,8 +13,6 @@
 namespace pelmira {
 namespace {
 
-// "Forever" for the endless timers: the largest repeat count.
-constexpr std::uint32_t kForever = 4294967295u;
 constexpr double kRefillInterval = 60.0;
 constexpr double kBannerInterval = 180.0;
 // Intervals of the support attacks of tiers 1, 2 and 3.
