@@ -15,35 +15,14 @@
 #include "tools/headless/headless_options.h"
 #include "tools/headless/headless_session.h"
 #include "tools/headless/script_runner.h"
+#include "tools/headless/temporary_folder.h"
 
 namespace pelmira::headless {
 namespace {
 
-// The default data folder: made fresh for the run and removed at its end.
-class TemporaryFolder {
- public:
-  TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pelmira-headless-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-      throw std::system_error(errno, std::generic_category(), "cannot make a temporary data folder");
-    }
-    path_ = pattern;
-  }
-  ~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
 int runScript(const Options& options, std::istream& script) {
   std::optional<TemporaryFolder> temporary;
-  if (!options.dataDir) temporary.emplace();
+  if (!options.dataDir) temporary.emplace("pelmira-headless");
   const std::filesystem::path dataDir = options.dataDir ? *options.dataDir : temporary->path();
   const double start = options.clock ? *options.clock : SystemClock().wallClock();
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <system_error>
 
+#include "tools/headless/temporary_folder.h"
 #include "tools/longplay/player.h"
 #include "tools/longplay/run_figures.h"
 
@@ -17,27 +18,6 @@ namespace {
 
 constexpr double kSpeedGoal = 1000.0;       // game time over wall time
 constexpr double kMemoryGrowthGoal = 0.05;  // peak at the end over the peak at one hour, less 1
-
-class TemporaryFolder {
- public:
-  TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pelmira-longplay-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-      throw std::system_error(errno, std::generic_category(), "cannot make a temporary data folder");
-    }
-    path_ = pattern;
-  }
-  ~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 void printState(const play::GameSnapshot& game) {
   std::printf("state: enemy %d, coins %lld, total damage %lld, taps %d, chests %d, stock %d\n", game.enemy_no,
@@ -121,8 +101,8 @@ bool meetsGoals(const Figures& f, const PlayTally& t) {
 }
 
 int run(const PlayerOptions& options) {
-  std::optional<TemporaryFolder> temporary;
-  if (!options.dataDir) temporary.emplace();
+  std::optional<headless::TemporaryFolder> temporary;
+  if (!options.dataDir) temporary.emplace("pelmira-longplay");
   const std::filesystem::path dataDir = options.dataDir ? *options.dataDir : temporary->path();
 
   const WallTimer wall;
