@@ -14,7 +14,7 @@
 #include "app/saved_keys.h"
 #include "app/saved_pair.h"
 #include "battle/game.h"
-#include "battle/item_lines.h"
+#include "battle/shop/item_lines.h"
 #include "platform/audio/sound_engine.h"
 #include "platform/engine/director.h"
 #include "platform/engine/fake_texture_loader.h"

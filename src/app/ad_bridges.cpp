@@ -2,10 +2,10 @@
 // and the offer wall.
 #include "app/app_controller.h"
 #include "build_settings.h"
-#include "platform/system/ad_icon_loader.h"
-#include "platform/system/ad_icon_view.h"
-#include "platform/system/application.h"
-#include "platform/system/navigation_controller.h"
+#include "platform/services/ad_icon_loader.h"
+#include "platform/services/ad_icon_view.h"
+#include "platform/shell/application.h"
+#include "platform/shell/navigation_controller.h"
 
 namespace pelmira {
 namespace {

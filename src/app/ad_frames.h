@@ -2,7 +2,7 @@
 // the 320 x 480 (disp_kbn 0) and 320 x 568 (disp_kbn 1) screens.
 #pragma once
 
-#include "platform/system/view_geometry.h"
+#include "platform/shell/view_geometry.h"
 
 namespace pelmira::ad_frames {
 

@@ -6,14 +6,14 @@
 
 #include "app/saved_keys.h"
 #include "app/saved_pair.h"
+#include "platform/services/ad_banner_view.h"
+#include "platform/services/ad_icon_loader.h"
+#include "platform/services/ad_icon_view.h"
+#include "platform/shell/window.h"
 #include "platform/store/user_defaults.h"
-#include "platform/system/ad_banner_view.h"
-#include "platform/system/ad_icon_loader.h"
-#include "platform/system/ad_icon_view.h"
 #include "platform/system/calendar.h"
 #include "platform/system/clock.h"
 #include "platform/system/repeating_timer.h"
-#include "platform/system/window.h"
 
 namespace pelmira {
 namespace {

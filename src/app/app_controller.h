@@ -17,13 +17,13 @@
 #include <string>
 #include <vector>
 
-#include "app/unit_kinds.h"
 #include "platform/engine/color.h"
 #include "platform/engine/geometry.h"
-#include "platform/system/alert_view.h"
-#include "platform/system/friend_ranking.h"
-#include "platform/system/game_center.h"
-#include "platform/system/service_delegate.h"
+#include "platform/services/alert_view.h"
+#include "platform/services/friend_ranking.h"
+#include "platform/services/game_center.h"
+#include "platform/services/service_delegate.h"
+#include "progress/unit_kinds.h"
 
 namespace pelmira {
 

@@ -4,13 +4,13 @@
 #include "platform/audio/sound_engine.h"
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
+#include "platform/shell/application.h"
+#include "platform/shell/director_view_controller.h"
+#include "platform/shell/navigation_controller.h"
+#include "platform/shell/window.h"
 #include "platform/store/user_defaults.h"
-#include "platform/system/application.h"
 #include "platform/system/clock.h"
-#include "platform/system/director_view_controller.h"
-#include "platform/system/navigation_controller.h"
 #include "platform/system/random.h"
-#include "platform/system/window.h"
 
 namespace pelmira {
 namespace {

@@ -2,7 +2,7 @@
 // of the same event. Stateless; main thread only.
 #pragma once
 
-#include "platform/system/application_delegate.h"
+#include "platform/shell/application_delegate.h"
 
 namespace pelmira {
 

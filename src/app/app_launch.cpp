@@ -8,8 +8,8 @@
 #include "platform/engine/director.h"
 #include "platform/engine/renderer.h"
 #include "platform/engine/texture_loader.h"
+#include "platform/shell/application.h"
 #include "platform/store/user_defaults.h"
-#include "platform/system/application.h"
 #include "platform/system/call_log.h"
 
 namespace pelmira {

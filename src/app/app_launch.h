@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/system/system_backends.h"
+#include "platform/services/system_backends.h"
 
 namespace pelmira {
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/engine/director.h"
-#include "platform/system/application.h"
+#include "platform/shell/application.h"
 
 namespace pelmira {
 

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "platform/system/local_notification.h"
-#include "platform/system/system_overlay.h"
+#include "platform/services/local_notification.h"
+#include "platform/shell/system_overlay.h"
 
 namespace pelmira {
 

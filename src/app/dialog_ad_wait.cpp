@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "app/app_controller.h"
+#include "platform/services/dialog_ad_agent.h"
+#include "platform/shell/window.h"
 #include "platform/system/clock.h"
-#include "platform/system/dialog_ad_agent.h"
 #include "platform/system/repeating_timer.h"
 #include "platform/system/system_log.h"
-#include "platform/system/window.h"
 
 namespace pelmira {
 namespace {

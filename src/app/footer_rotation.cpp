@@ -1,9 +1,9 @@
 // The footer ad rotation: exactly one of the four footer units (icon row A, banner 2, icon row B,
 // banner 1) shown and resumed at a time, the other three hidden and paused.
 #include "app/app_controller.h"
-#include "platform/system/ad_banner_view.h"
-#include "platform/system/ad_icon_loader.h"
-#include "platform/system/ad_icon_view.h"
+#include "platform/services/ad_banner_view.h"
+#include "platform/services/ad_icon_loader.h"
+#include "platform/services/ad_icon_view.h"
 
 namespace pelmira {
 namespace {

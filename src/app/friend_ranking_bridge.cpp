@@ -5,8 +5,8 @@
 #include "app/app_controller.h"
 #include "build_settings.h"
 #include "platform/engine/director.h"
-#include "platform/system/application.h"
-#include "platform/system/friend_ranking.h"
+#include "platform/services/friend_ranking.h"
+#include "platform/shell/application.h"
 
 namespace pelmira {
 namespace {

@@ -2,9 +2,9 @@
 #include <memory>
 
 #include "app/app_controller.h"
-#include "platform/system/application.h"
-#include "platform/system/game_center.h"
-#include "platform/system/navigation_controller.h"
+#include "platform/services/game_center.h"
+#include "platform/shell/application.h"
+#include "platform/shell/navigation_controller.h"
 
 namespace pelmira {
 

@@ -7,8 +7,8 @@
 
 #include "app/app_controller.h"
 #include "app/saved_keys.h"
+#include "platform/services/dialog_ad_agent.h"
 #include "platform/store/user_defaults.h"
-#include "platform/system/dialog_ad_agent.h"
 
 namespace pelmira {
 namespace launch_counter {

@@ -18,8 +18,8 @@
 #include "platform/audio/mixer_sound_engine.h"
 #include "platform/engine/director.h"
 #include "platform/render/window_event_pump.h"
+#include "platform/shell/application.h"
 #include "platform/store/data_folder.h"
-#include "platform/system/application.h"
 #include "platform/system/clock.h"
 #include "platform/system/system_clock.h"
 

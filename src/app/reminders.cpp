@@ -4,9 +4,9 @@
 
 #include "app/app_controller.h"
 #include "app/reminder_delays.h"
-#include "platform/system/application.h"
+#include "platform/services/local_notification.h"
+#include "platform/shell/application.h"
 #include "platform/system/clock.h"
-#include "platform/system/local_notification.h"
 
 namespace pelmira {
 namespace {

@@ -3,9 +3,9 @@
 
 #include "app/app_controller.h"
 #include "app/saved_keys.h"
+#include "platform/services/alert_view.h"
+#include "platform/shell/application.h"
 #include "platform/store/user_defaults.h"
-#include "platform/system/alert_view.h"
-#include "platform/system/application.h"
 #include "platform/system/link.h"
 
 namespace pelmira {

@@ -7,9 +7,9 @@
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
 #include "platform/render/render_texture.h"
+#include "platform/services/compose_view_controller.h"
+#include "platform/shell/navigation_controller.h"
 #include "platform/system/clock.h"
-#include "platform/system/compose_view_controller.h"
-#include "platform/system/navigation_controller.h"
 
 namespace pelmira {
 

@@ -2,7 +2,7 @@
 
 #include "app/app_controller.h"
 #include "battle/battle_layout.h"
-#include "battle/battle_tables.h"
+#include "battle/rules/enemy_tables.h"
 #include "platform/audio/sound_engine.h"
 #include "platform/engine/scene.h"
 #include "platform/system/clock.h"

@@ -21,17 +21,17 @@
 #include <vector>
 
 #include "app/screen_fields.h"
-#include "battle/acceleration.h"
 #include "battle/battle_state.h"
-#include "battle/chest.h"
-#include "battle/damage_model.h"
-#include "battle/formation.h"
-#include "battle/header.h"
-#include "battle/hits.h"
-#include "battle/items.h"
-#include "battle/menus.h"
-#include "battle/purchases.h"
-#include "battle/touch_target.h"
+#include "battle/chest/chest.h"
+#include "battle/formation/formation.h"
+#include "battle/header/header.h"
+#include "battle/hits/hits.h"
+#include "battle/rules/damage_model.h"
+#include "battle/shop/items.h"
+#include "battle/shop/menus.h"
+#include "battle/shop/purchases.h"
+#include "battle/stock/acceleration.h"
+#include "battle/touch/touch_target.h"
 #include "platform/engine/geometry.h"
 #include "platform/engine/layer.h"
 #include "platform/engine/touch.h"
@@ -56,7 +56,7 @@ class Game : public Layer, public InspectableScreen {
   // Creates the sprite of the current enemy into battle.enemy; nothing for a number outside 1..16.
   void setEnemy();
 
-  // --- Touch dispatch (touch_dispatch.cpp) -----------------------------------------------------
+  // --- Touch dispatch (touch/touch_dispatch.cpp) -----------------------------------------------------
   void touchesBegan(const std::vector<Touch>& touches) override;
   // What a touch at `p` (engine points) reaches on the open page, by the handler's order of tests
   // and gates (chest shown, row cover hidden, ...); None when it reaches nothing. The help picture
@@ -67,7 +67,7 @@ class Game : public Layer, public InspectableScreen {
   // The daily tweet reward: 600 seconds of damage in coins, a message, the date saved at once.
   void payTweetReward();
 
-  // --- Defeat and next enemy (defeat.cpp) ------------------------------------------------------
+  // --- Defeat and next enemy (game_defeat.cpp) ------------------------------------------------------
   // enemyTaosu can run inside init, from its first setLifeBar, when the saved hit points are below
   // 0; only the nodes made before the life bar (bg, taosu_bg, enemy, bonus_enemy, the formation,
   // lbl_damage, life_bar) exist then.
@@ -96,17 +96,17 @@ class Game : public Layer, public InspectableScreen {
   Purchases purchases;
 
  private:
-  // Start-up steps (startup.cpp).
+  // Start-up steps (game_startup.cpp).
   void loadSavedState();
   void applyOwnedItems();
   void applyAwayDamage();
   void startBattleMusic();
 
-  // The nodes of the fight itself, in the screen's creation order (battle_nodes.cpp).
+  // The nodes of the fight itself, in the screen's creation order (game_nodes.cpp).
   void createBackground();
   void createClosingPicture();
 
-  // Every timer of the screen except the formation's, the chest's and the defeat's (timers.cpp).
+  // Every timer of the screen except the formation's, the chest's and the defeat's (game_timers.cpp).
   void startRefillTimer();
   void startBannerTimer();
   void startSupportTimer(int tier);  // tier 1..3 of the support-attack line

@@ -1,6 +1,6 @@
 // The battle screen's number fields for inspection dumps.
 #include "battle/game.h"
-#include "battle/item_lines.h"
+#include "battle/shop/item_lines.h"
 
 namespace pelmira {
 namespace {

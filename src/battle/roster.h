@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "battle/game_tables.h"
+#include "battle/rules/unit_tables.h"
 
 namespace pelmira {
 

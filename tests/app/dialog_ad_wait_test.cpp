@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "app/app_controller.h"
+#include "platform/shell/application.h"
+#include "platform/shell/navigation_controller.h"
+#include "platform/shell/window.h"
 #include "platform/store/user_defaults.h"
-#include "platform/system/application.h"
-#include "platform/system/navigation_controller.h"
 #include "platform/system/run_loop.h"
 #include "platform/system/system_log.h"
-#include "platform/system/window.h"
 #include "support/app_test_env.h"
 #include "support/call_records.h"
 

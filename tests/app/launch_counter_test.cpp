@@ -9,8 +9,8 @@
 #include <string>
 
 #include "app/app_controller.h"
+#include "platform/shell/application.h"
 #include "platform/store/user_defaults.h"
-#include "platform/system/application.h"
 #include "platform/system/link.h"
 #include "platform/system/run_loop.h"
 #include "support/app_test_env.h"

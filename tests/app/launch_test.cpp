@@ -11,10 +11,10 @@
 #include "app/intro_layer.h"
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
+#include "platform/shell/application.h"
+#include "platform/shell/navigation_controller.h"
+#include "platform/shell/window.h"
 #include "platform/store/user_defaults.h"
-#include "platform/system/application.h"
-#include "platform/system/navigation_controller.h"
-#include "platform/system/window.h"
 #include "support/app_test_env.h"
 
 namespace pelmira {

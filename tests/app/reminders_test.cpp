@@ -10,8 +10,8 @@
 
 #include "app/app_controller.h"
 #include "app/reminder_delays.h"
+#include "platform/shell/application.h"
 #include "platform/store/user_defaults.h"
-#include "platform/system/application.h"
 #include "support/app_test_env.h"
 #include "support/call_records.h"
 

@@ -16,9 +16,9 @@
 #include "build_settings.h"
 #include "platform/engine/director.h"
 #include "platform/render/rgba_image.h"
+#include "platform/shell/application.h"
+#include "platform/shell/navigation_controller.h"
 #include "platform/store/user_defaults.h"
-#include "platform/system/application.h"
-#include "platform/system/navigation_controller.h"
 #include "support/app_test_env.h"
 #include "support/call_records.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/battle_tables.h"
-#include "battle/item_lines.h"
+#include "battle/rules/enemy_tables.h"
+#include "battle/shop/item_lines.h"
 #include "expected_layout.h"
 #include "support/headless_run.h"
 

@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "platform/system/application.h"
+#include "platform/shell/application.h"
 #include "tap_fixture.h"
 
 namespace pelmira {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/item_lines.h"
+#include "battle/shop/item_lines.h"
 #include "expected_layout.h"
 #include "game_fixture.h"
 

@@ -7,8 +7,8 @@
 #include <climits>
 #include <string>
 
-#include "battle/game_tables.h"
-#include "battle/item_lines.h"
+#include "battle/rules/unit_tables.h"
+#include "battle/shop/item_lines.h"
 #include "game_fixture.h"
 
 namespace pelmira {

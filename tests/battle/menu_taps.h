@@ -8,10 +8,10 @@
 #include <string>
 
 #include "app/saved_pair.h"
-#include "battle/item_catalogue.h"
-#include "battle/page_numbers.h"
-#include "battle/touch_boxes.h"
-#include "battle/touch_target.h"
+#include "battle/rules/item_catalogue.h"
+#include "battle/shop/page_numbers.h"
+#include "battle/touch/touch_boxes.h"
+#include "battle/touch/touch_target.h"
 #include "tap_fixture.h"
 
 namespace pelmira {

@@ -20,7 +20,7 @@
 #include "platform/engine/director.h"
 #include "platform/engine/fake_texture_loader.h"
 #include "platform/engine/renderer.h"
-#include "platform/system/application.h"
+#include "platform/shell/application.h"
 #include "platform/system/call_log.h"
 #include "platform/system/clock.h"
 #include "platform/system/random.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/application_loop.h"
-#include "platform/system/application_delegate.h"
+#include "platform/shell/application_delegate.h"
 #include "platform/system/virtual_clock.h"
 
 namespace pelmira::headless {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/system/compose_archive.h"
+#include "platform/services/compose_archive.h"
 
 namespace pelmira::headless {
 

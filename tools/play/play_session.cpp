@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "platform/services/alert_view.h"
+#include "platform/shell/application.h"
 #include "platform/store/user_defaults.h"
-#include "platform/system/alert_view.h"
-#include "platform/system/application.h"
 #include "platform/system/call_log.h"
 
 namespace pelmira::play {

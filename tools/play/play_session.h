@@ -7,7 +7,7 @@
 #include <random>
 
 #include "platform/engine/geometry.h"
-#include "platform/system/application_delegate.h"
+#include "platform/shell/application_delegate.h"
 #include "tools/headless/headless_session.h"
 
 namespace pelmira::play {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "platform/system/application.h"
+#include "platform/shell/application.h"
 #include "platform/system/clock.h"
 
 namespace pelmira {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/system/ad_banner_view.h"
-#include "platform/system/ad_icon_loader.h"
-#include "platform/system/compose_view_controller.h"
-#include "platform/system/dialog_ad_agent.h"
+#include "platform/services/ad_banner_view.h"
+#include "platform/services/ad_icon_loader.h"
+#include "platform/services/compose_view_controller.h"
+#include "platform/services/dialog_ad_agent.h"
 #include "platform/system/system_log.h"
 #include "system_fixture.h"
 

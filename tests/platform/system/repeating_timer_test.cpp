@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/system/application.h"
+#include "platform/shell/application.h"
 #include "platform/system/clock.h"
 #include "platform/system/run_loop.h"
 #include "platform/system/virtual_clock.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/system/application.h"
+#include "platform/shell/application.h"
+#include "platform/shell/director_view_controller.h"
+#include "platform/shell/navigation_controller.h"
+#include "platform/shell/window.h"
 #include "platform/system/call_log.h"
-#include "platform/system/director_view_controller.h"
-#include "platform/system/navigation_controller.h"
-#include "platform/system/window.h"
 
 namespace pelmira {
 

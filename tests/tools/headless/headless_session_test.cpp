@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/system/application.h"
-#include "platform/system/compose_archive.h"
+#include "platform/services/compose_archive.h"
+#include "platform/shell/application.h"
 #include "support/temp_folder.h"
 
 namespace pelmira::headless {
