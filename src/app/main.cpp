@@ -21,6 +21,7 @@
 #include "platform/shell/application.h"
 #include "platform/store/data_folder.h"
 #include "platform/system/clock.h"
+#include "platform/system/heap_upkeep.h"
 #include "platform/system/system_clock.h"
 
 namespace pelmira {
@@ -126,6 +127,7 @@ int run(int height) {
 }  // namespace pelmira
 
 int main(int argc, char** argv) {
+  pelmira::mapLargeBlocksSeparately();
   const std::optional<int> height = pelmira::parseScreenHeight(argc, argv);
   if (!height) {
     std::fputs(pelmira::kUsage, stderr);

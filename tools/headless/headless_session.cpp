@@ -12,6 +12,7 @@
 #include "platform/shell/application.h"
 #include "platform/store/user_defaults.h"
 #include "platform/system/calendar.h"
+#include "platform/system/heap_upkeep.h"
 #include "tools/headless/screenshot.h"
 #include "tools/headless/unkept_compose_archive.h"
 
@@ -40,6 +41,7 @@ void HeadlessSession::launch() {
 void HeadlessSession::relaunch() {
   requireLaunched("relaunch");
   dropApplication();
+  returnFreeHeapPages();  // a new process would start on an empty heap
   launched_ = false;
   start(false);
 }

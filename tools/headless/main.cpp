@@ -11,6 +11,7 @@
 #include <optional>
 #include <system_error>
 
+#include "platform/system/heap_upkeep.h"
 #include "platform/system/system_clock.h"
 #include "tools/headless/headless_options.h"
 #include "tools/headless/headless_session.h"
@@ -45,6 +46,7 @@ int runScript(const Options& options, std::istream& script) {
 
 int main(int argc, char** argv) {
   using namespace pelmira::headless;
+  pelmira::mapLargeBlocksSeparately();
   Options options;
   try {
     options = parseOptions(argc, argv);

@@ -9,6 +9,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/system/heap_upkeep.h"
 #include "tools/headless/temporary_folder.h"
 #include "tools/longplay/player.h"
 #include "tools/longplay/run_figures.h"
@@ -130,6 +131,7 @@ int run(const PlayerOptions& options) {
 
 int main(int argc, char** argv) {
   using namespace pelmira::longplay;
+  pelmira::mapLargeBlocksSeparately();
   PlayerOptions options;
   try {
     options = parsePlayerOptions(argc, argv);

@@ -5,6 +5,7 @@
 
 #include "platform/shell/window.h"
 #include "platform/system/call_log.h"
+#include "platform/system/heap_upkeep.h"
 
 namespace pelmira {
 
@@ -42,6 +43,7 @@ void Application::deliver(LifecycleEvent event) {
       break;
     case LifecycleEvent::EnterBackground:
       delegate_->didEnterBackground(*this);
+      returnFreeHeapPages();  // nobody looks; what the game let go of goes back to the system
       break;
     case LifecycleEvent::EnterForeground:
       delegate_->willEnterForeground(*this);
