@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "platform/system/heap_upkeep.h"
 #include "tools/headless/temporary_folder.h"
@@ -57,27 +59,38 @@ struct Figures {
   double gameSeconds = 0.0;
   double wallSeconds = 0.0;
   double processorSeconds = 0.0;
-  int64_t peakKiB = 0;
+  MemoryReading memory;       // at the end
   double memoryGrowth = 0.0;  // the peak at the end over the peak at one hour, less 1 (0 before an hour)
 
   double speed() const { return gameSeconds / processorSeconds; }
 };
 
+// "WHAT a KiB at 1 h, b KiB at 2 h, c KiB at the end (+x% from 1 h, +y% from 2 h)", for the hours
+// the run reached.
+void printMemoryLine(const char* what, int64_t MemoryReading::*field, const PlayTally& t,
+                     const MemoryReading& end) {
+  std::vector<std::pair<int, int64_t>> hours;  // hour, KiB
+  if (t.memoryAtHour1) hours.emplace_back(1, *t.memoryAtHour1.*field);
+  if (t.memoryAtHour2) hours.emplace_back(2, *t.memoryAtHour2.*field);
+  const int64_t last = end.*field;
+  std::printf("memory: %s", what);
+  for (const auto& [hour, kib] : hours) std::printf(" %lld KiB at %d h,", static_cast<long long>(kib), hour);
+  std::printf(" %lld KiB at the end", static_cast<long long>(last));
+  for (std::size_t i = 0; i < hours.size(); ++i) {
+    const auto [hour, kib] = hours[i];
+    const double growth = kib > 0 ? static_cast<double>(last) / static_cast<double>(kib) - 1.0 : 0.0;
+    std::printf("%s%+.1f%% from %d h", i == 0 ? " (" : ", ", 100.0 * growth, hour);
+  }
+  std::printf("%s\n", hours.empty() ? ", within the first hour" : ")");
+}
+
 void printFigures(const Figures& f, const PlayTally& t) {
   std::printf("time: %.2f h of game time in %.1f s wall (%.0fx), %.1f s processor (%.0fx)\n",
               f.gameSeconds / 3600.0, f.wallSeconds, f.gameSeconds / f.wallSeconds, f.processorSeconds,
               f.speed());
-  if (t.peakKiBAtHour > 0) {
-    std::printf(
-        "memory: peak %lld KiB at 1 h (resident %lld KiB), peak %lld KiB at the end (resident %lld KiB), "
-        "growth %+.1f%%\n",
-        static_cast<long long>(t.peakKiBAtHour), static_cast<long long>(t.residentKiBAtHour),
-        static_cast<long long>(f.peakKiB), static_cast<long long>(currentMemoryKiB()),
-        100.0 * f.memoryGrowth);
-  } else {
-    std::printf("memory: peak %lld KiB at the end (resident %lld KiB), within the first hour\n",
-                static_cast<long long>(f.peakKiB), static_cast<long long>(currentMemoryKiB()));
-  }
+  printMemoryLine("process peak", &MemoryReading::peakKiB, t, f.memory);
+  printMemoryLine("process resident", &MemoryReading::residentKiB, t, f.memory);
+  printMemoryLine("game heap", &MemoryReading::gameHeapKiB, t, f.memory);
   std::printf("faults: %lld\n", static_cast<long long>(t.failureCount));
   for (const std::string& line : t.failures) std::printf("  %s\n", line.c_str());
   if (t.failureCount > static_cast<int64_t>(t.failures.size())) std::printf("  ...\n");
@@ -115,9 +128,10 @@ int run(const PlayerOptions& options) {
   f.wallSeconds = wall.seconds();
   f.processorSeconds = processorSeconds();
   f.gameSeconds = session.gameSeconds();
-  f.peakKiB = peakMemoryKiB();
-  if (t.peakKiBAtHour > 0)
-    f.memoryGrowth = static_cast<double>(f.peakKiB) / static_cast<double>(t.peakKiBAtHour) - 1.0;
+  f.memory = readMemory();
+  if (t.memoryAtHour1 && t.memoryAtHour1->peakKiB > 0)
+    f.memoryGrowth =
+        static_cast<double>(f.memory.peakKiB) / static_cast<double>(t.memoryAtHour1->peakKiB) - 1.0;
 
   printState(play::snapshotGame());
   printTally(t);

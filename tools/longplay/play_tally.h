@@ -3,9 +3,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "tools/longplay/run_figures.h"
 #include "tools/play/saved_state.h"
 
 namespace pelmira::longplay {
@@ -28,9 +30,10 @@ struct PlayTally {
   int64_t closingPictures = 0;
   int64_t restarts = 0;
   int32_t highestEnemy = 0;
-  // Memory when the first game hour ended (-1 before it).
-  int64_t peakKiBAtHour = -1;
-  int64_t residentKiBAtHour = -1;
+  // Memory when the first and the second game hour ended (a continued save has loaded its pictures
+  // by the second).
+  std::optional<MemoryReading> memoryAtHour1;
+  std::optional<MemoryReading> memoryAtHour2;
 
   static constexpr std::size_t kFailuresKept = 40;
   int64_t failureCount = 0;

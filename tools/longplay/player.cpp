@@ -313,20 +313,22 @@ void Player::checkStore(const char* when) {
 
 void Player::noteHour() {
   if (session_.framesPlayed() < nextHour_) return;
-  if (tally_.peakKiBAtHour < 0) {
-    tally_.peakKiBAtHour = peakMemoryKiB();
-    tally_.residentKiBAtHour = currentMemoryKiB();
+  if (!tally_.memoryAtHour1) {
+    tally_.memoryAtHour1 = readMemory();
+  } else if (!tally_.memoryAtHour2) {
+    tally_.memoryAtHour2 = readMemory();
   }
   if (options_.progress) {
     const GameSnapshot game = snapshotGame();
+    const MemoryReading memory = readMemory();
     std::fprintf(
         stderr,
         "longplay: %.0f h, enemy %d, coins %lld, units %d, items %d, %lld purchases, resident %lld KiB, "
-        "peak %lld KiB, heap %lld KiB\n",
+        "peak %lld KiB, game heap %lld KiB\n",
         session_.gameSeconds() / kHour, game.enemy_no, static_cast<long long>(game.goald),
         game.cnt[1] + game.cnt[2] + game.cnt[3] + game.cnt[4] + game.cnt[5], game.itemsOwned(),
-        static_cast<long long>(tally_.purchases()), static_cast<long long>(currentMemoryKiB()),
-        static_cast<long long>(peakMemoryKiB()), static_cast<long long>(heapInUseKiB()));
+        static_cast<long long>(tally_.purchases()), static_cast<long long>(memory.residentKiB),
+        static_cast<long long>(memory.peakKiB), static_cast<long long>(memory.gameHeapKiB));
   }
   nextHour_ += framesOf(kHour);
 }

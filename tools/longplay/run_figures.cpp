@@ -27,6 +27,10 @@ int64_t heapInUseKiB() {
   return static_cast<int64_t>((info.uordblks + info.hblkhd) / 1024);
 }
 
+MemoryReading readMemory() {
+  return {peakMemoryKiB(), currentMemoryKiB(), heapInUseKiB()};
+}
+
 double processorSeconds() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);

@@ -13,6 +13,17 @@ int64_t currentMemoryKiB();
 // Bytes the allocator has handed out and not had back, in KiB (growth here, not only in the resident
 // set, means memory that is still held).
 int64_t heapInUseKiB();
+
+// The process's memory and the game's, read together.
+struct MemoryReading {
+  int64_t peakKiB = 0;      // the process's largest resident set so far
+  int64_t residentKiB = 0;  // the process's resident set now
+  // What the game holds: the heap in use (the player's own records in it are drained as it
+  // plays, and the allocator's free space, code and files are not counted).
+  int64_t gameHeapKiB = 0;
+};
+MemoryReading readMemory();
+
 // User and system processor time of the process so far, in seconds.
 double processorSeconds();
 
