@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -44,7 +43,8 @@ struct Inspection {
   std::string reason;  // for Other
   int rc = SQLITE_OK;  // not SQLITE_OK when reading failed
   std::vector<StoreFile::Entry> entries;
-  std::vector<std::string> badKeys;   // for Ours: rows whose value does not fit their type
+  std::vector<std::string> badKeys;   // for Ours: the keys of both kinds below
+  std::vector<std::string> misfits;   // for Ours: rows whose value does not fit their type, as "\"key\""
   std::vector<std::string> unusable;  // for Ours: rows that fit their type but fail the check, as
                                       // "\"key\" (value)"
 };
@@ -227,6 +227,7 @@ class Inspector {
       } else if (value) {
         result_.entries.push_back({std::move(key), *value});
       } else {
+        result_.misfits.push_back("\"" + key + "\"");
         result_.badKeys.push_back(std::move(key));
       }
     }
@@ -309,9 +310,9 @@ struct StoreFile::Attempt {
   Db db;
   std::vector<Entry> entries;
   std::vector<std::string> badKeys;
-  std::vector<std::string> unusable;
-  std::filesystem::path copy;  // the file as it was, when it had bad rows
-  bool copyWasThere = false;   // `copy` was made by an earlier run
+  std::vector<std::string> misfits, unusable;  // as in Inspection
+  std::filesystem::path copy;                  // the file as it was, when it had bad rows
+  bool copyWasThere = false;                   // `copy` was made by an earlier run
   bool readOnly = false;
 };
 
@@ -379,6 +380,7 @@ bool StoreFile::judge(sqlite3* db, const std::filesystem::path& path, const Valu
     if (inspection.kind == Inspection::Kind::Ours) {
       result.entries = std::move(inspection.entries);
       result.badKeys = std::move(inspection.badKeys);
+      result.misfits = std::move(inspection.misfits);
       result.unusable = std::move(inspection.unusable);
       return true;
     }
@@ -490,15 +492,13 @@ StoreFile::OpenResult StoreFile::open(const std::filesystem::path& path,
 
 // One sentence naming every bad row once, and what becomes of them.
 std::string StoreFile::badRowsNotice(const std::filesystem::path& path, const Attempt& opened) {
-  std::string misfits;
-  for (const std::string& key : opened.badKeys) {
-    const std::string quoted = "\"" + key + "\"";
-    const bool isUnusable = std::any_of(opened.unusable.begin(), opened.unusable.end(),
-                                        [&](const std::string& u) { return u.rfind(quoted + " (", 0) == 0; });
-    if (!isUnusable) misfits += (misfits.empty() ? "" : ", ") + quoted;
-  }
-  std::string unusable;
-  for (const std::string& u : opened.unusable) unusable += (unusable.empty() ? "" : ", ") + u;
+  auto joined = [](const std::vector<std::string>& parts) {
+    std::string text;
+    for (const std::string& part : parts) text += (text.empty() ? "" : ", ") + part;
+    return text;
+  };
+  const std::string misfits = joined(opened.misfits);
+  const std::string unusable = joined(opened.unusable);
   std::string text = path.string() + " holds ";
   if (!misfits.empty()) text += "values that do not fit their types under " + misfits;
   if (!misfits.empty() && !unusable.empty()) text += " and ";
