@@ -270,27 +270,5 @@ TEST_F(DataSave, AnAmountBeyondThePairRangeIsSavedClamped) {
   EXPECT_EQ(disk.at("key_goald_2"), StoreValue::ofInteger(2147483647));
 }
 
-TEST(PerKindArrays, SettingOneKindLeavesTheOthers) {
-  AppController app;
-  for (int k = 0; k < 6; ++k) {
-    app.progress().setLv(k, 100 + k);
-    app.progress().setCnt(k, 200 + k);
-  }
-  app.progress().setLv(3, 7);
-  app.progress().setCnt(3, 8);
-  for (int k = 0; k < 6; ++k) {
-    EXPECT_EQ(app.progress().getLv(k), k == 3 ? 7 : 100 + k);
-    EXPECT_EQ(app.progress().getCnt(k), k == 3 ? 8 : 200 + k);
-  }
-}
-
-TEST(PerKindArrays, StartAtZero) {
-  AppController app;
-  for (int k = 0; k < 6; ++k) {
-    EXPECT_EQ(app.progress().getLv(k), 0);
-    EXPECT_EQ(app.progress().getCnt(k), 0);
-  }
-}
-
 }  // namespace
 }  // namespace pelmira

@@ -1,5 +1,5 @@
-// The progress through a real store file: what one process saves, the next one loads, key by key
-// and type by type.
+// The progress: what one process saves through a real store file the next one loads, key by key
+// and type by type; the single saves; the per-kind arrays.
 #include "progress/progress.h"
 
 #include <gtest/gtest.h>
@@ -143,6 +143,28 @@ TEST_F(ProgressStore, SingleSavesWriteOnlyTheirKeysAndSynchronize) {
   after.load();
   EXPECT_EQ(after.ferver_cnt(), 0);
   EXPECT_EQ(after.ferver_date(), kStart + 9.0);
+}
+
+TEST(PerKindArrays, SettingOneKindLeavesTheOthers) {
+  Progress p;
+  for (int k = 0; k < 6; ++k) {
+    p.setLv(k, 100 + k);
+    p.setCnt(k, 200 + k);
+  }
+  p.setLv(3, 7);
+  p.setCnt(3, 8);
+  for (int k = 0; k < 6; ++k) {
+    EXPECT_EQ(p.getLv(k), k == 3 ? 7 : 100 + k);
+    EXPECT_EQ(p.getCnt(k), k == 3 ? 8 : 200 + k);
+  }
+}
+
+TEST(PerKindArrays, StartAtZero) {
+  Progress p;
+  for (int k = 0; k < 6; ++k) {
+    EXPECT_EQ(p.getLv(k), 0);
+    EXPECT_EQ(p.getCnt(k), 0);
+  }
 }
 
 }  // namespace

@@ -59,8 +59,9 @@ void Chest::bonusClick(Point p) {
   bonus_enemy->setVisible(false);
   hits_.tapFlashHit(p);
   payReward();
-  if (progress_.bonus_cnt() < std::numeric_limits<int32_t>::max())
+  if (progress_.bonus_cnt() < std::numeric_limits<int32_t>::max()) {
     progress_.setBonus_cnt(progress_.bonus_cnt() + 1);
+  }
 }
 
 }  // namespace pelmira
