@@ -69,12 +69,12 @@ TEST(UnsavedProgressNotice, IsShownOnceUntilASaveSucceedsAndAgainAtTheNextFailur
   EXPECT_EQ(shown(kFirstLine), 0);
 
   std::filesystem::remove(folder);
-  AppController::shared().dataSave();
+  AppController::shared().progress().dataSave();
   env.runFrames(0.1);
   EXPECT_EQ(shown(kFirstLine), 0);
   {
     const NoRoom full;
-    AppController::shared().dataSave();
+    AppController::shared().progress().dataSave();
   }
   env.runFrames(0.1);
   EXPECT_EQ(shown(kFirstLine), 1);
