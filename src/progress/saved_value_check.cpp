@@ -2,20 +2,21 @@
 
 #include <string>
 
+#include "progress/saved_keys.h"
 #include "progress/unit_kinds.h"
 
 namespace pelmira {
 namespace {
 
+// Every item key is "key_item_" + line + "_" + tier; the flags are the battle screen's own.
 constexpr std::string_view kItemPrefix = "key_item_";
-constexpr std::string_view kCountPrefix = "key_korvel_kbn_cnt_";
-constexpr std::string_view kLevelPrefix = "key_korvel_kbn_lv_";
 
-// "<prefix>1" .. "<prefix>6": one key per unit kind.
-bool isKindKey(std::string_view key, std::string_view prefix) {
-  if (!key.starts_with(prefix)) return false;
-  const std::string_view number = key.substr(prefix.size());
-  return number.size() == 1 && number[0] >= '1' && number[0] < '1' + kKindCount;
+// The kind index k of a key made by `keyOf` (keys::korvelKbnCnt, keys::korvelKbnLv), or -1.
+int kindOf(std::string_view key, std::string (*keyOf)(int)) {
+  for (int k = 0; k < kKindCount; ++k) {
+    if (key == keyOf(k)) return k;
+  }
+  return -1;
 }
 
 }  // namespace
@@ -23,8 +24,8 @@ bool isKindKey(std::string_view key, std::string_view prefix) {
 bool isPlayableSavedValue(std::string_view key, const StoreValue& value) {
   const int32_t n = value.toInteger();
   if (key.starts_with(kItemPrefix)) return n == 0 || n == 1;
-  if (isKindKey(key, kCountPrefix)) return n >= 0;
-  if (isKindKey(key, kLevelPrefix)) return n >= 1;
+  if (kindOf(key, keys::korvelKbnCnt) >= 0) return n >= 0;
+  if (kindOf(key, keys::korvelKbnLv) >= 0) return n >= 1;
   return true;
 }
 
