@@ -24,13 +24,12 @@ std::shared_ptr<Game> Game::create() {
 
 Game::Game()
     : header(*this),
+      acceleration(*this, battle),
       menus(*this, header, damage_model, items, acceleration),
+      hits(*this, battle, damage_model, header, menus, [this] { enemyTaosu(); }),
       formation(*this, battle, hits),
       chest(*this, battle, acceleration, hits, header, damage_model),
-      acceleration(*this, battle, menus, hits),
-      hits(*this, battle, damage_model, header, menus, [this] { enemyTaosu(); }),
-      purchases(damage_model, items, header, menus, formation, chest, hits,
-                [this](int tier) { startSupportTimer(tier); }) {}
+      purchases(damage_model, items, header, menus, formation, chest, hits) {}
 
 Game::~Game() = default;
 
@@ -45,7 +44,6 @@ bool Game::init() {
 
   battle.speed = 1.0f;
   Random::seed(static_cast<unsigned>(Clock::shared().time()));
-  menus.page_no = 0;
   battle.syouri_flg = false;
 
   loadSavedState();
@@ -79,7 +77,7 @@ bool Game::init() {
   startBattleMusic();
   startBannerTimer();
   for (int tier = 1; tier <= 3; ++tier) {
-    if (items.item_tap[static_cast<std::size_t>(tier - 1)] == 1) startSupportTimer(tier);
+    if (items.item_tap[static_cast<std::size_t>(tier - 1)] == 1) hits.startSupportTimer(tier);
   }
   createClosingPicture();
   return true;

@@ -6,7 +6,8 @@
 // touch handler and through timers, which are engine actions on the screen's own nodes.
 //
 // Game is the composition root: each concern of the screen is a component below that owns its
-// fields under their own names (game.formation.korvel_kbn, game.menus.page_no). The components are
+// fields under their own names (game.formation.korvel_kbn, game.menus.page_no) and changes them only
+// itself; the others call its methods. The components are
 // plain members, not nodes: every node of the screen is a child of this one layer, created in the
 // fixed order of init(), since nodes of equal z are drawn in the order added. Game itself keeps
 // the timers, the touch entry and the defeat.
@@ -83,16 +84,16 @@ class Game : public Layer, public InspectableScreen {
   // as "items": {"sensi": [..], ...}, and the working damage table as "unit_damage".
   void appendFields(Json& out) const override;
 
-  // --- The components, in the order they are made ----------------------------------------------
+  // --- The components, in the order they are built: each receives only ones built before it ----
   BattleState battle;
   DamageModel damage_model;  // the working damage table (unit_damage) and the damage arithmetic
   Items items;
   Header header;
+  Acceleration acceleration;
   Menus menus;
+  Hits hits;
   Formation formation;
   Chest chest;
-  Acceleration acceleration;
-  Hits hits;
   Purchases purchases;
 
  private:
@@ -106,10 +107,10 @@ class Game : public Layer, public InspectableScreen {
   void createBackground();
   void createClosingPicture();
 
-  // Every timer of the screen except the formation's, the chest's and the defeat's (game_timers.cpp).
+  // The screen's own timers (game_timers.cpp); the formation, the chest, the acceleration, the
+  // support attacks and the defeat keep theirs.
   void startRefillTimer();
   void startBannerTimer();
-  void startSupportTimer(int tier);  // tier 1..3 of the support-attack line
 
   // Touch dispatch helpers (touch_*.cpp).
   TouchTarget battlePageTarget(Point p) const;
@@ -122,7 +123,6 @@ class Game : public Layer, public InspectableScreen {
   void turnItemPage(int arrow);
   void pressRow(int row);
   void pressOtherPageRow(int row);
-  void playClick() const;
 };
 
 }  // namespace pelmira

@@ -58,7 +58,7 @@ void Game::applyAwayDamage() {
   if (!applied) return;
   app.setEnemy_hp(applied->enemy_hp);
   app.setGoald(applied->goald);
-  header.lbl_gold->setString(header.setKanma(app.goald()));
+  header.showGoald(app.goald());
   app.setAll_damage(applied->all_damage);
   hits.setLifeBar();
   hits.showComment(header.setKanma(applied->amount) + " 的伤害");

@@ -1,9 +1,6 @@
 // The timers of the battle screen that the screen itself starts: the stock refill with the
-// periodic save, the banner rotation and the support attacks. Each is an engine action on one of
-// the screen's nodes and ends with it; none of these intervals follows the speed.
-#include <array>
-#include <initializer_list>
-
+// periodic save and the banner rotation. Each is an engine action on one of the screen's nodes and
+// ends with it; neither interval follows the speed.
 #include "app/app_controller.h"
 #include "battle/forever.h"
 #include "battle/game.h"
@@ -15,12 +12,6 @@ namespace {
 
 constexpr double kRefillInterval = 60.0;
 constexpr double kBannerInterval = 180.0;
-// Intervals of the support attacks of tiers 1, 2 and 3.
-constexpr std::array<double, 3> kSupportInterval = {2.1, 1.1, 0.5};
-
-std::shared_ptr<Action> forever(std::initializer_list<FiniteActionPtr> steps) {
-  return Repeat::create(Sequence::create(steps), kForever);
-}
 
 }  // namespace
 
@@ -33,13 +24,6 @@ void Game::startRefillTimer() {
 void Game::startBannerTimer() {
   header.banner->runAction(
       forever({CallFunc::create([this] { header.changeBanner(); }), DelayTime::create(kBannerInterval)}));
-}
-
-void Game::startSupportTimer(int tier) {
-  Sprite* const hosts[3] = {header.twitter, header.star, header.twitter_freand};
-  const auto i = static_cast<std::size_t>(tier - 1);
-  hosts[i]->runAction(
-      forever({DelayTime::create(kSupportInterval[i]), CallFunc::create([this] { hits.autoTap(); })}));
 }
 
 }  // namespace pelmira

@@ -10,8 +10,6 @@
 #include "battle/rules/amount_math.h"
 #include "battle/rules/damage_model.h"
 #include "battle/stock/acceleration.h"
-#include "platform/engine/label.h"
-#include "platform/engine/sprite.h"
 
 namespace pelmira {
 namespace {
@@ -36,7 +34,7 @@ void Chest::payReward() {
       return;
     }
     case kAcceleration:
-      if (acceleration_.ksk->isVisible()) {
+      if (acceleration_.running()) {
         hits_.showComment("什么都没有发生");
       } else {
         acceleration_.startAcceleration();
@@ -61,7 +59,7 @@ void Chest::payReward() {
 void Chest::addCoins(int64_t coins) {
   AppController& app = AppController::shared();
   app.setGoald(saturatingAdd(app.goald(), coins));
-  header_.lbl_gold->setString(header_.setKanma(app.goald()));
+  header_.showGoald(app.goald());
 }
 
 }  // namespace pelmira

@@ -49,6 +49,15 @@ std::string Header::setKanma(int64_t v) const {
   return fmt.format(v);
 }
 
+void Header::showGoald(int64_t goald) {
+  lbl_gold->setString(setKanma(goald));
+}
+
+Sprite* Header::supportTimerHost(int tier) const {
+  const std::array<Sprite*, 3> hosts = {twitter, star, twitter_freand};
+  return hosts.at(static_cast<std::size_t>(tier - 1));
+}
+
 void Header::changeBanner() {
   banner->setVisible(!AppController::shared().showFutterBanner());
 }

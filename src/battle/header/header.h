@@ -26,8 +26,12 @@ class Header {
   // The strip, the coin icon and count and the five buttons, one sound picture hidden.
   void createHeader();
 
-  // Number text with the digits grouped by threes (",###").
+  // Number text with the digits grouped by threes (",###"); kanma is the comma.
   std::string setKanma(int64_t v) const;
+  // The coin count `goald` as the header's number text.
+  void showGoald(int64_t goald);
+  // The header button that hosts the timer of support-attack tier `tier` (1..3).
+  Sprite* supportTimerHost(int tier) const;
   // One step of the footer ad rotation; the house banner shows only while no icon row does.
   void changeBanner();
 

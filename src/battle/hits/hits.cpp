@@ -1,5 +1,5 @@
 // Hits on the enemy and what shows them: the tap, the support attack, the damage numbers, the
-// life bar, the number text and the rising message.
+// life bar and the rising message.
 #include <array>
 #include <cstdio>
 #include <vector>
@@ -117,7 +117,7 @@ void Hits::drawDamage(int kind, Point pos) {
   DamageModel::addHit(amount, goald, all_damage);
   app.setGoald(goald);
   app.setAll_damage(all_damage);
-  header_.lbl_gold->setString(header_.setKanma(app.goald()));
+  header_.showGoald(app.goald());
   setLifeBar();
   // Prices and covers of an open companions, levels or data page follow the coins.
   if (menus_.page_no >= page::kCompanions && menus_.page_no <= page::kData) menus_.showMenu(true);
@@ -127,14 +127,7 @@ void Hits::setLifeBar() {
   AppController& app = AppController::shared();
   if (app.enemy_hp() < 0) {
     if (!battle_.syouri_flg) {
-      if (menus_.page_no != page::kBattle) {
-        menus_.menu_yajirusi[0]->setVisible(false);
-        menus_.menu_yajirusi[1]->setVisible(false);
-        app.showBanner(false);
-        app.showBanner2(false);
-        menus_.page_no = page::kBattle;
-        menus_.showMenu(false);
-      }
+      menus_.close(Menus::GridsFirst::Always);
       defeat_();
     }
     app.setEnemy_hp(0);
@@ -163,6 +156,11 @@ void Hits::setLifeBar() {
   } else {
     life_bar[1]->setColor(layout::kRed);
   }
+}
+
+void Hits::hideLifeBar() {
+  life_bar[0]->setVisible(false);
+  life_bar[1]->setVisible(false);
 }
 
 void Hits::showComment(const std::string& t) {

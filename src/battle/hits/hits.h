@@ -1,5 +1,5 @@
-// Hits on the enemy and what shows them: the tap and the support attack, the rings of damage
-// numbers and tap flashes, the life bar and the rising message.
+// Hits on the enemy and what shows them: the tap and the support attacks with their timers, the
+// rings of damage numbers and tap flashes, the life bar and the rising message.
 //
 // A hit reaches two things outside the hit display: the open menu page, refreshed as the coins
 // change and closed by the killing hit, and the defeat, which the battle screen runs and passes in
@@ -54,12 +54,17 @@ class Hits {
   void tapFlashHit(Point at);
   // One support attack: a tap at a random point of the enemy's picture, not counted as a tap.
   void autoTap();
+  // The endless timer of support-attack tier `tier` (1..3): one autoTap every 2.1, 1.1 or 0.5 s,
+  // on the header button that hosts the tier's timer (support_attacks.cpp).
+  void startSupportTimer(int tier);
   // One hit of hit kind `kind` (0..6) shown from `pos`: amount, sound, number, hit points, coins.
   void drawDamage(int kind, Point pos);
   // Places and colours the hit-point bar; starts the defeat once the hit points are below 0.
   // It can run inside the screen's start-up, when the saved hit points are below 0; only the
   // nodes made before the life bar exist then.
   void setLifeBar();
+  // Both parts of the hit-point bar hidden: the defeat's first step.
+  void hideLifeBar();
   // A message rising from the lower middle of the screen; replaces one still on show.
   void showComment(const std::string& t);
 

@@ -2,7 +2,6 @@
 // and the help picture over it.
 #include "battle/shop/menus.h"
 
-#include "app/app_controller.h"
 #include "battle/battle_layout.h"
 #include "battle/header/header.h"
 #include "battle/screen_metrics.h"
@@ -13,7 +12,6 @@
 namespace pelmira {
 
 void Menus::showMenu(bool show) {
-  AppController& app = AppController::shared();
   bg2->setVisible(show);
   modoru[0]->setVisible(show);
   modoru[1]->setVisible(show);
@@ -22,10 +20,7 @@ void Menus::showMenu(bool show) {
   header_.coin_bg->setVisible(!show);
   for (Label* mark : urikire_lbl) mark->setVisible(false);
   // The data page leaves the icon grids as the data tab set them.
-  if (page_no != page::kData) {
-    app.showBanner(false);
-    app.showBanner2(false);
-  }
+  if (page_no != page::kData) showIconGrids(false);
 
   const bool encyclopedia = page_no == page::kEncyclopedia;
   for (Sprite* box : zukan) box->setVisible(encyclopedia && show);

@@ -1,6 +1,7 @@
 // The tab bar and the menu overlay: the backdrop, the back button and title, the six rows, the
 // item-page arrows, the encyclopedia grid and the help picture, with the open page's number.
-// Each page's filling goes in a page_*.cpp file of its own beside menus.cpp.
+// Pages are opened and closed here only (menus_pages.cpp); each page's filling goes in a page_*.cpp
+// file of its own beside menus.cpp.
 //
 // The nodes are children of the battle layer; the fields are plain pointers, null until created.
 // Main thread only.
@@ -12,6 +13,10 @@
 #include "battle/rules/enemy_tables.h"
 
 namespace pelmira {
+
+// The two item-page arrows, as indexes of Menus::menu_yajirusi.
+inline constexpr int kLeftArrow = 0;
+inline constexpr int kRightArrow = 1;
 
 class Acceleration;
 class DamageModel;
@@ -28,10 +33,10 @@ class Menus {
   static constexpr int kEnemyCount = kLastEnemy;  // encyclopedia cells
 
   // `header`: its strip hides while a page is open, and its number text shows every amount. The
-  // pages read the working damage table and the owned items; the acceleration-time page's timer
-  // calls `acceleration`'s showKskTime.
+  // pages read the working damage table and the owned items; the acceleration-time page shows
+  // `acceleration`'s page text.
   Menus(Layer& layer, Header& header, const DamageModel& damage_model, const Items& items,
-        Acceleration& acceleration)
+        const Acceleration& acceleration)
       : layer_(layer),
         header_(header),
         damage_model_(damage_model),
@@ -46,10 +51,24 @@ class Menus {
   void createEncyclopedia();
   void createHelpPicture();
 
-  // YES shows the overlay for page_no and fills its rows, with their prices and covers; NO hides it.
+  // Opens `page` (a page:: number other than the battle) from a tab or from another page: its
+  // title, the item-page arrows toward the neighbouring item pages, the overlay with its rows; the
+  // data page also shows the two icon grids. Leaving the acceleration-time page ends its text timer.
+  void openPage(int page);
+  // What close() does with the icon grids before the overlay hides them anyway: the back button
+  // hides them first only when it leaves the data page, the defeat on every page.
+  enum class GridsFirst { WhenData, Always };
+  // Back to the battle: the item arrows hidden, the overlay hidden. Nothing when no page is open.
+  void close(GridsFirst grids = GridsFirst::WhenData);
+  // The two rows of ad icons above and below the page shown (true) or hidden (false).
+  static void showIconGrids(bool show);
+
+  // true shows the overlay for page_no and fills its rows, with their prices and covers; false hides it.
   void showMenu(bool show);
-  // YES shows the help picture over the dark backdrop and hides the back button; NO hides both.
+  // true shows the help picture over the dark backdrop and hides the back button; false hides both.
   void showSetumei(bool s);
+  // The acceleration-time page's live text on its first row: the stock and the time to the next one.
+  void showKskTime();
 
   int32_t page_no = 0;                           // open page, 0 the battle
   std::array<Sprite*, 2 * kTabCount> menu_bg{};  // tab bar: [0..5] white frames, [6..11] fills
@@ -94,7 +113,7 @@ class Menus {
   Header& header_;
   const DamageModel& damage_model_;
   const Items& items_;
-  Acceleration& acceleration_;
+  const Acceleration& acceleration_;
 };
 
 }  // namespace pelmira

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/app_controller.h"
+#include "battle/click_sound.h"
 #include "battle/formation/formation.h"
 #include "battle/header/header.h"
 #include "battle/hits/hits.h"
@@ -16,21 +17,11 @@
 #include "battle/shop/items.h"
 #include "battle/shop/menus.h"
 #include "battle/shop/page_numbers.h"
-#include "platform/audio/sound_engine.h"
 #include "platform/engine/label.h"
 #include "platform/store/user_defaults.h"
 #include "platform/system/clock.h"
 
 namespace pelmira {
-namespace {
-
-constexpr const char* kClickSound = "se_select.mp3";
-
-void playClick() {
-  SoundEngine::shared().playEffect(kClickSound);
-}
-
-}  // namespace
 
 void Purchases::hireKorvel(int k) {
   // The hero's row is always covered: kind 0 is never hired.
@@ -41,7 +32,7 @@ void Purchases::hireKorvel(int k) {
   app.setGoald(saturatingSub(app.goald(), price));
   formation_.addKorvel(k);
   app.setCnt(k, app.getCnt(k) + 1);
-  showGoald();
+  header_.showGoald(app.goald());
   menus_.showMenu(true);
   hits_.showComment(join_msg[static_cast<std::size_t>(k)]);
   refreshSecDamage();
@@ -56,7 +47,7 @@ void Purchases::levelUpKorvel(int k) {
   const int64_t price = levelPrice(k, app.getLv(k));
   app.setLv(k, app.getLv(k) + 1);
   app.setGoald(saturatingSub(app.goald(), price));
-  showGoald();
+  header_.showGoald(app.goald());
   menus_.showMenu(true);
   hits_.showComment(levelup_msg[static_cast<std::size_t>(k)]);
   refreshSecDamage();
@@ -70,7 +61,7 @@ void Purchases::buyItem(int page, int row) {
   AppController& app = AppController::shared();
   playClick();
   app.setGoald(saturatingSub(app.goald(), item_price[i]));
-  showGoald();
+  header_.showGoald(app.goald());
   hits_.showComment(std::string(item_name[i]) + " 入手了");
   app.setDefaults(&UserDefaults::standard());
   app.defaults()->setInteger(1, itemKey(n));
@@ -81,10 +72,6 @@ void Purchases::buyItem(int page, int row) {
   refreshSecDamage();
   app.dataSave();
   menus_.showMenu(true);
-}
-
-void Purchases::showGoald() {
-  header_.lbl_gold->setString(header_.setKanma(AppController::shared().goald()));
 }
 
 void Purchases::refreshSecDamage() {

@@ -2,6 +2,7 @@
 // starts its timer, the stock and chest lines shorten their periods from the next one on.
 #include "app/app_controller.h"
 #include "battle/chest/chest.h"
+#include "battle/hits/hits.h"
 #include "battle/rules/damage_model.h"
 #include "battle/rules/item_catalogue.h"
 #include "battle/shop/items.h"
@@ -21,7 +22,7 @@ void Purchases::applyItemEffect(int n) {
       damage_model_.applyDamageItem(item.line - kSensi + 1, item.tier);
       return;
     case kTap:
-      startSupportTimer_(item.tier);
+      hits_.startSupportTimer(item.tier);
       return;
     case kKsk: {
       AppController& app = AppController::shared();

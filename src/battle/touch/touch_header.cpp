@@ -3,6 +3,7 @@
 #include "app/app_controller.h"
 #include "app/saved_keys.h"
 #include "app/saved_pair.h"
+#include "battle/click_sound.h"
 #include "battle/game.h"
 #include "battle/roster.h"
 #include "battle/rules/amount_math.h"
@@ -64,7 +65,7 @@ void Game::payTweetReward() {
   // Not a hit: the reward is added without the cap of hits.
   const int64_t reward = saturatingMul(damage_model.getSecDamage(currentRoster()), kTweetRewardSeconds);
   app.setGoald(saturatingAdd(app.goald(), reward));
-  header.lbl_gold->setString(header.setKanma(app.goald()));
+  header.showGoald(app.goald());
   hits.showComment(
       header.setKanma(saturatingMul(damage_model.getSecDamage(currentRoster()), kTweetRewardSeconds)) +
       " 硬币入手！");
