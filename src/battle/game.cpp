@@ -75,7 +75,7 @@ bool Game::init() {
   startRefillTimer();
   app.setStart_flg(true);
   startBattleMusic();
-  startBannerTimer();
+  header.startBannerTimer();
   for (int tier = 1; tier <= 3; ++tier) {
     if (items.item_tap[static_cast<std::size_t>(tier - 1)] == 1) hits.startSupportTimer(tier);
   }

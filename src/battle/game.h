@@ -107,10 +107,9 @@ class Game : public Layer, public InspectableScreen {
   void createBackground();
   void createClosingPicture();
 
-  // The screen's own timers (game_timers.cpp); the formation, the chest, the acceleration, the
-  // support attacks and the defeat keep theirs.
+  // The screen's own timer (game_timers.cpp); the formation, the chest, the acceleration, the
+  // header's banner, the support attacks and the defeat keep theirs.
   void startRefillTimer();
-  void startBannerTimer();
 
   // Touch dispatch helpers (touch_*.cpp).
   TouchTarget battlePageTarget(Point p) const;

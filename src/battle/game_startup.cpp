@@ -43,7 +43,7 @@ void Game::loadSavedState() {
 
 void Game::applyOwnedItems() {
   damage_model.rebuildUnitDamage(items.damageItemFlags());
-  chest.bonus_time = items.chestInterval();
+  chest.setInterval(items.chestInterval());
   AppController::shared().setFeaver_time(items.stockMinutes());
 }
 

@@ -1,6 +1,5 @@
-// The timers of the battle screen that the screen itself starts: the stock refill with the
-// periodic save and the banner rotation. Each is an engine action on one of the screen's nodes and
-// ends with it; neither interval follows the speed.
+// The timer the battle screen itself keeps: the stock refill with the periodic save, an engine
+// action on the background that ends with it (or with the defeat). It does not follow the speed.
 #include "app/app_controller.h"
 #include "battle/forever.h"
 #include "battle/game.h"
@@ -11,7 +10,6 @@ namespace pelmira {
 namespace {
 
 constexpr double kRefillInterval = 60.0;
-constexpr double kBannerInterval = 180.0;
 
 }  // namespace
 
@@ -19,11 +17,6 @@ void Game::startRefillTimer() {
   battle.bg->runAction(
       forever({DelayTime::create(kRefillInterval), CallFunc::create([this] { acceleration.setFerver(); }),
                CallFunc::create([] { AppController::shared().dataSave(); })}));
-}
-
-void Game::startBannerTimer() {
-  header.banner->runAction(
-      forever({CallFunc::create([this] { header.changeBanner(); }), DelayTime::create(kBannerInterval)}));
 }
 
 }  // namespace pelmira

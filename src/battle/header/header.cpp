@@ -3,11 +3,18 @@
 
 #include "app/app_controller.h"
 #include "battle/battle_layout.h"
+#include "battle/forever.h"
 #include "battle/screen_metrics.h"
+#include "platform/engine/actions.h"
 #include "platform/engine/label.h"
 #include "platform/engine/sprite.h"
 
 namespace pelmira {
+namespace {
+
+constexpr double kBannerInterval = 180.0;
+
+}  // namespace
 
 void Header::createBanner() {
   const ScreenMetrics m = ScreenMetrics::current();
@@ -56,6 +63,25 @@ void Header::showGoald(int64_t goald) {
 Sprite* Header::supportTimerHost(int tier) const {
   const std::array<Sprite*, 3> hosts = {twitter, star, twitter_freand};
   return hosts.at(static_cast<std::size_t>(tier - 1));
+}
+
+void Header::showStrip(bool show) {
+  coin_bg->setVisible(show);
+}
+
+void Header::switchSoundPicture() {
+  const bool wasOn = sound[0]->isVisible();
+  sound[0]->setVisible(!wasOn);
+  sound[1]->setVisible(wasOn);
+}
+
+void Header::showHouseBanner() {
+  banner->setVisible(true);
+}
+
+void Header::startBannerTimer() {
+  banner->runAction(
+      forever({CallFunc::create([this] { changeBanner(); }), DelayTime::create(kBannerInterval)}));
 }
 
 void Header::changeBanner() {

@@ -32,6 +32,14 @@ class Header {
   void showGoald(int64_t goald);
   // The header button that hosts the timer of support-attack tier `tier` (1..3).
   Sprite* supportTimerHost(int tier) const;
+  // The strip's dark backdrop shown (battle page) or hidden (a menu page is open).
+  void showStrip(bool show);
+  // The sound button's other picture shown: the switch has just turned the effects on or off.
+  void switchSoundPicture();
+  // The house banner shown until the banner timer decides again.
+  void showHouseBanner();
+  // The banner rotation: changeBanner now and every 180 s, a timer on the house banner.
+  void startBannerTimer();
   // One step of the footer ad rotation; the house banner shows only while no icon row does.
   void changeBanner();
 

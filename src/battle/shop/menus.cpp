@@ -17,7 +17,7 @@ void Menus::showMenu(bool show) {
   modoru[1]->setVisible(show);
   lbl_modoru->setVisible(show);
   lbl_menu_name->setVisible(show);
-  header_.coin_bg->setVisible(!show);
+  header_.showStrip(!show);
   for (Label* mark : urikire_lbl) mark->setVisible(false);
   // The data page leaves the icon grids as the data tab set them.
   if (page_no != page::kData) showIconGrids(false);

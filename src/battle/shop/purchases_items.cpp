@@ -30,8 +30,7 @@ void Purchases::applyItemEffect(int n) {
       return;
     }
     case kBonus:
-      // A chest draw already waiting keeps its delay.
-      chest_.bonus_time = Items::cutChestInterval(chest_.bonus_time, item.tier);
+      chest_.setInterval(Items::cutChestInterval(chest_.bonus_time, item.tier));
       return;
   }
 }

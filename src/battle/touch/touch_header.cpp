@@ -38,9 +38,7 @@ void Game::pressHeaderButton(int button) {
     case HeaderButton::SoundSwitch: {
       playClick();
       app.volChange();
-      const bool wasOn = header.sound[0]->isVisible();
-      header.sound[0]->setVisible(!wasOn);
-      header.sound[1]->setVisible(wasOn);
+      header.switchSoundPicture();
       return;
     }
     case HeaderButton::OtherGames:
@@ -53,7 +51,7 @@ void Game::pressHeaderButton(int button) {
 void Game::tweet() {
   AppController& app = AppController::shared();
   // The house banner shows in the screenshot; the banner timer decides again later.
-  header.banner->setVisible(true);
+  header.showHouseBanner();
   playClick();
   auto screenshot = app.takeGrabScreenImage();
   if (app.getTweetCoin()) payTweetReward();
