@@ -41,12 +41,12 @@ void Chest::payReward() {
         hits_.showComment("加速模式突入！！");
       }
       return;
-    case kSecondsOfDamage:
-      addCoins(saturatingMul(damage_model_.getSecDamage(currentRoster()), kDamageSeconds));
-      hits_.showComment(
-          header_.setKanma(saturatingMul(damage_model_.getSecDamage(currentRoster()), kDamageSeconds)) +
-          kCoinsSuffix);
+    case kSecondsOfDamage: {
+      const int64_t g = saturatingMul(damage_model_.getSecDamage(currentRoster()), kDamageSeconds);
+      addCoins(g);
+      hits_.showComment(header_.setKanma(g) + kCoinsSuffix);
       return;
+    }
     case kLuckyCoins:
       addCoins(kLuckyAmount);
       hits_.showComment(header_.setKanma(kLuckyAmount) + kCoinsSuffix);

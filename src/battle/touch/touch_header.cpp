@@ -64,9 +64,7 @@ void Game::payTweetReward() {
   const int64_t reward = saturatingMul(damage_model.getSecDamage(currentRoster()), kTweetRewardSeconds);
   app.setGoald(saturatingAdd(app.goald(), reward));
   header.showGoald(app.goald());
-  hits.showComment(
-      header.setKanma(saturatingMul(damage_model.getSecDamage(currentRoster()), kTweetRewardSeconds)) +
-      " 硬币入手！");
+  hits.showComment(header.setKanma(reward) + " 硬币入手！");
   // The coins are saved with the date: a reward marked paid is never lost to a killed process.
   app.setDefaults(&UserDefaults::standard());
   const double now = Clock::shared().wallClock();
