@@ -9,9 +9,9 @@
 #include <string>
 #include <system_error>
 
-#include "tools/headless/temporary_folder.h"
 #include "tools/longplay/player.h"
 #include "tools/longplay/run_figures.h"
+#include "tools/support/temporary_folder.h"
 
 namespace pelmira::longplay {
 namespace {
@@ -101,7 +101,7 @@ bool meetsGoals(const Figures& f, const PlayTally& t) {
 }
 
 int run(const PlayerOptions& options) {
-  std::optional<headless::TemporaryFolder> temporary;
+  std::optional<TemporaryFolder> temporary;
   if (!options.dataDir) temporary.emplace("pelmira-longplay");
   const std::filesystem::path dataDir = options.dataDir ? *options.dataDir : temporary->path();
 
