@@ -12,6 +12,9 @@
 // fixed order of init(), since nodes of equal z are drawn in the order added. Game itself keeps
 // the timers, the touch entry and the defeat.
 //
+// The romanized Japanese words of the names (korvel, syouri, ksk, ferver/feaver, ...) are explained
+// in battle/glossary.h.
+//
 // Ownership: the layer owns all of its nodes as children; the node fields are plain pointers to
 // them and stay valid for the layer's lifetime (a battle screen never removes a node). The scene
 // owns the layer. Units: points (origin bottom left), seconds. Main thread only.

@@ -43,16 +43,16 @@ class Header {
   // One step of the footer ad rotation; the house banner shows only while no icon row does.
   void changeBanner();
 
-  Label* lbl_gold = nullptr;
-  Sprite* coin = nullptr;
-  Sprite* coin_bg = nullptr;
-  Sprite* twitter = nullptr;  // tweet button; host of the 2.1 s support timer
-  Sprite* star = nullptr;     // leaderboard button; host of the 1.1 s support timer
-  std::array<Sprite*, 2> sound{};
+  Label* lbl_gold = nullptr;         // coin count (goald)
+  Sprite* coin = nullptr;            // coin icon
+  Sprite* coin_bg = nullptr;         // dark backdrop of the strip, hidden while a page is open
+  Sprite* twitter = nullptr;         // tweet button; host of the 2.1 s support timer
+  Sprite* star = nullptr;            // leaderboard button; host of the 1.1 s support timer
+  std::array<Sprite*, 2> sound{};    // sound switch: [0] effects on, [1] off; one shows
   Sprite* twitter_freand = nullptr;  // friend-ranking button; host of the 0.5 s support timer
-  Sprite* othergame = nullptr;
-  Sprite* banner = nullptr;  // house banner; host of the 180 s timer
-  NumberFormatter fmt;       // ",###"
+  Sprite* othergame = nullptr;       // other-games button
+  Sprite* banner = nullptr;          // house banner; host of the 180 s timer
+  NumberFormatter fmt;               // ",###", for setKanma
 
  private:
   Layer& layer_;

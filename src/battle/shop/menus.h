@@ -70,25 +70,26 @@ class Menus {
   // The acceleration-time page's live text on its first row: the stock and the time to the next one.
   void showKskTime();
 
-  int32_t page_no = 0;                           // open page, 0 the battle
-  std::array<Sprite*, 2 * kTabCount> menu_bg{};  // tab bar: [0..5] white frames, [6..11] fills
-  std::array<Label*, kTabCount> menu_lbl{};
-  Sprite* bg2 = nullptr;            // dark backdrop behind menu pages and the help picture
-  std::array<Sprite*, 2> modoru{};  // back button: [0] white frame, [1] fill
-  Label* lbl_modoru = nullptr;
-  Label* lbl_menu_name = nullptr;
+  int32_t page_no = 0;                            // open page, 0 the battle
+  std::array<Sprite*, 2 * kTabCount> menu_bg{};   // tab bar: [0..5] white frames, [6..11] fills
+  std::array<Label*, kTabCount> menu_lbl{};       // tab captions
+  Sprite* bg2 = nullptr;                          // dark backdrop behind menu pages and the help picture
+  std::array<Sprite*, 2> modoru{};                // back button: [0] white frame, [1] fill
+  Label* lbl_modoru = nullptr;                    // back button caption (modoru: back)
+  Label* lbl_menu_name = nullptr;                 // the open page's title
   std::array<Sprite*, 2 * kRowCount> menu2_bg{};  // menu rows: [0..5] white frames, [6..11] fills
-  std::array<Sprite*, kRowCount> menu_kyara{};
-  std::array<Label*, kRowCount> lbl_syouhinmei{};  // [0] also hosts the stock-page timer
-  std::array<Label*, kRowCount> lbl_nedan{};
-  std::array<Label*, kRowCount> lbl_sec{};
+  std::array<Sprite*, kRowCount> menu_kyara{};    // unit icon of each row (kyara: character)
+  std::array<Label*, kRowCount>
+      lbl_syouhinmei{};                        // upper text, the product name; [0] hosts the stock-page timer
+  std::array<Label*, kRowCount> lbl_nedan{};   // price text (nedan: price)
+  std::array<Label*, kRowCount> lbl_sec{};     // lower text: damage per second (sec), a description
   std::array<Sprite*, kRowCount> menu2_bg2{};  // dark cover of each row: the purchase gate
-  std::array<Label*, kRowCount> urikire_lbl{};
-  std::array<Label*, 2> menu_yajirusi{};  // item-page arrows: [0] left, [1] right
-  std::array<Sprite*, kRowCount> menu_coin{};
-  std::array<Sprite*, 2 * kEnemyCount> zukan{};  // encyclopedia: [0..15] frames, [16..31] fills
-  std::array<Sprite*, kEnemyCount> zukan_enemy{};
-  Sprite* setumei = nullptr;  // help picture
+  std::array<Label*, kRowCount> urikire_lbl{};     // sold-out mark over an owned item (urikire: sold out)
+  std::array<Label*, 2> menu_yajirusi{};           // item-page arrows (yajirusi): kLeftArrow, kRightArrow
+  std::array<Sprite*, kRowCount> menu_coin{};      // coin icon before a row's price
+  std::array<Sprite*, 2 * kEnemyCount> zukan{};    // encyclopedia (zukan): [0..15] frames, [16..31] fills
+  std::array<Sprite*, kEnemyCount> zukan_enemy{};  // enemy picture of each encyclopedia cell
+  Sprite* setumei = nullptr;                       // help picture (setumei: explanation)
 
  private:
   // The filling of row i (0..5) for the open page, after the row's reset; one file per page.
