@@ -79,11 +79,11 @@ class Menus {
   Label* lbl_menu_name = nullptr;                 // the open page's title
   std::array<Sprite*, 2 * kRowCount> menu2_bg{};  // menu rows: [0..5] white frames, [6..11] fills
   std::array<Sprite*, kRowCount> menu_kyara{};    // unit icon of each row (kyara: character)
-  std::array<Label*, kRowCount>
-      lbl_syouhinmei{};                        // upper text, the product name; [0] hosts the stock-page timer
-  std::array<Label*, kRowCount> lbl_nedan{};   // price text (nedan: price)
-  std::array<Label*, kRowCount> lbl_sec{};     // lower text: damage per second (sec), a description
-  std::array<Sprite*, kRowCount> menu2_bg2{};  // dark cover of each row: the purchase gate
+  // Upper text of each row, the product name (syouhinmei); [0] also hosts the stock-page timer.
+  std::array<Label*, kRowCount> lbl_syouhinmei{};
+  std::array<Label*, kRowCount> lbl_nedan{};       // price text (nedan: price)
+  std::array<Label*, kRowCount> lbl_sec{};         // lower text: damage per second (sec), a description
+  std::array<Sprite*, kRowCount> menu2_bg2{};      // dark cover of each row: the purchase gate
   std::array<Label*, kRowCount> urikire_lbl{};     // sold-out mark over an owned item (urikire: sold out)
   std::array<Label*, 2> menu_yajirusi{};           // item-page arrows (yajirusi): kLeftArrow, kRightArrow
   std::array<Sprite*, kRowCount> menu_coin{};      // coin icon before a row's price
