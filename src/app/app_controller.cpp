@@ -14,6 +14,7 @@
 #include "platform/system/calendar.h"
 #include "platform/system/clock.h"
 #include "platform/system/repeating_timer.h"
+#include "progress/enemies.h"
 
 namespace pelmira {
 namespace {
@@ -41,7 +42,6 @@ int truncateToInt(float v) {
 constexpr double kVersion11 = 1.1;
 constexpr double kVersion12 = 1.2;
 constexpr float kCurrentVersion = 1.2f;
-constexpr int32_t kFirstEnemyHp = 200000;
 
 }  // namespace
 
@@ -100,7 +100,7 @@ void AppController::writeFirstLaunchValuesIfDue() {
   writeSavedPair(d, keys::kDamagePair, 0);
   writeSavedPair(d, keys::kGoaldPair, 0);
   d.setInteger(1, keys::kEnemyNo);
-  writeSavedPair(d, keys::kEnemyHpPair, kFirstEnemyHp);
+  writeSavedPair(d, keys::kEnemyHpPair, *enemyHp(kFirstEnemy));
   d.setInteger(0, keys::kFerverCnt);
   d.setDate(now(), keys::kFerverDate);
   d.setDate(now(), keys::kEndDate);
