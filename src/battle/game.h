@@ -6,11 +6,11 @@
 // touch handler and through timers, which are engine actions on the screen's own nodes.
 //
 // Game is the composition root: each concern of the screen is a component below that owns its
-// fields under their own names (game.formation.korvel_kbn, game.menus.page_no) and changes them only
-// itself; the others call its methods. The components are
-// plain members, not nodes: every node of the screen is a child of this one layer, created in the
-// fixed order of init(), since nodes of equal z are drawn in the order added. Game itself keeps
-// the timers, the touch entry and the defeat.
+// fields under their own names (game.formation.korvel_kbn, game.menus.page_no) and is the only one
+// to change them; the others call its methods. The components are plain members, not nodes: every
+// node of the screen is a child of this one layer, created in the fixed order of init(), since
+// nodes of equal z are drawn in the order added. Game itself keeps the refill timer, the touch
+// entry and the defeat.
 //
 // The romanized Japanese words of the names (korvel, syouri, ksk, ferver/feaver, ...) are explained
 // in battle/glossary.h.
