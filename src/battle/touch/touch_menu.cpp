@@ -1,5 +1,6 @@
-// The touch actions of the menu: the tabs, the back button of every page, the
-// item-page arrows and the rows of the companions, levels, other, acceleration-time and item pages.
+// The touch actions of the menu: the tabs, the back button of every page, the item-page arrows
+// and the rows of the companions, levels, other, acceleration-time and item pages. Menus opens and
+// closes the pages; these only choose which.
 #include <array>
 
 #include "app/app_controller.h"
