@@ -11,8 +11,6 @@
 #include <string>
 
 #include "app/app_controller.h"
-#include "app/saved_keys.h"
-#include "app/saved_pair.h"
 #include "battle/game.h"
 #include "battle/shop/item_lines.h"
 #include "platform/audio/sound_engine.h"
@@ -22,6 +20,8 @@
 #include "platform/store/user_defaults.h"
 #include "platform/system/clock.h"
 #include "platform/system/virtual_clock.h"
+#include "progress/saved_keys.h"
+#include "progress/saved_pair.h"
 #include "support/battle_pictures.h"
 #include "tools/support/temporary_folder.h"
 

@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <string>
 
-#include "app/saved_pair.h"
 #include "battle/catalogue_rows.h"
 #include "battle/rules/item_catalogue.h"
 #include "battle/shop/page_numbers.h"
 #include "battle/touch/touch_boxes.h"
 #include "battle/touch/touch_target.h"
+#include "progress/saved_pair.h"
 #include "tap_fixture.h"
 
 namespace pelmira {

@@ -2,7 +2,6 @@
 // second, or 7777 coins. Coins from a chest are not a hit: they pass the cap of hits.
 #include <string>
 
-#include "app/app_controller.h"
 #include "battle/chest/chest.h"
 #include "battle/header/header.h"
 #include "battle/hits/hits.h"
@@ -10,6 +9,7 @@
 #include "battle/rules/amount_math.h"
 #include "battle/rules/damage_model.h"
 #include "battle/stock/acceleration.h"
+#include "progress/progress.h"
 
 namespace pelmira {
 namespace {
@@ -24,11 +24,10 @@ constexpr const char* kCoinsSuffix = " 硬币入手！";
 }  // namespace
 
 void Chest::payReward() {
-  AppController& app = AppController::shared();
   switch (bonus_kbn) {
     case kTenthOfCoins: {
       // The coins already hold this tap's damage.
-      const int64_t g = truncateToInt64(static_cast<double>(app.goald()) * kCoinShare);
+      const int64_t g = truncateToInt64(static_cast<double>(progress_.goald()) * kCoinShare);
       addCoins(g);
       hits_.showComment(header_.setKanma(g) + kCoinsSuffix);
       return;
@@ -42,7 +41,7 @@ void Chest::payReward() {
       }
       return;
     case kSecondsOfDamage: {
-      const int64_t g = saturatingMul(damage_model_.getSecDamage(currentRoster()), kDamageSeconds);
+      const int64_t g = saturatingMul(damage_model_.getSecDamage(currentRoster(progress_)), kDamageSeconds);
       addCoins(g);
       hits_.showComment(header_.setKanma(g) + kCoinsSuffix);
       return;
@@ -57,9 +56,8 @@ void Chest::payReward() {
 }
 
 void Chest::addCoins(int64_t coins) {
-  AppController& app = AppController::shared();
-  app.setGoald(saturatingAdd(app.goald(), coins));
-  header_.showGoald(app.goald());
+  progress_.setGoald(saturatingAdd(progress_.goald(), coins));
+  header_.showGoald(progress_.goald());
 }
 
 }  // namespace pelmira

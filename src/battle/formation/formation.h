@@ -27,6 +27,7 @@ struct AttackStep;
 struct BattleState;
 class Hits;
 class Layer;
+class Progress;
 class Sprite;
 
 class Formation {
@@ -34,7 +35,8 @@ class Formation {
   static constexpr int kSlotCount = 55;
 
   // The units' hits land through `hits`.
-  Formation(Layer& layer, BattleState& battle, Hits& hits) : layer_(layer), battle_(battle), hits_(hits) {}
+  Formation(Layer& layer, const Progress& progress, BattleState& battle, Hits& hits)
+      : layer_(layer), progress_(progress), battle_(battle), hits_(hits) {}
 
   // --- Placing and sprites (formation.cpp) ------------------------------------------------------
   // Fills korvel_kbn, korvel_wait and korvel_cnt from the counts owned.
@@ -102,6 +104,7 @@ class Formation {
                                            int slotKind, const Route& route);
 
   Layer& layer_;
+  const Progress& progress_;
   BattleState& battle_;
   Hits& hits_;
 };

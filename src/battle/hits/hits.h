@@ -23,6 +23,7 @@ class Header;
 class Label;
 class Layer;
 class Menus;
+class Progress;
 class Sprite;
 
 class Hits {
@@ -32,9 +33,10 @@ class Hits {
   // The effect of a tap, a support attack and a tap on the chest.
   static constexpr const char* kHitSound = "se_bakuha2.mp3";
 
-  Hits(Layer& layer, BattleState& battle, DamageModel& damage_model, Header& header, Menus& menus,
-       std::function<void()> defeat)
+  Hits(Layer& layer, Progress& progress, BattleState& battle, DamageModel& damage_model, Header& header,
+       Menus& menus, std::function<void()> defeat)
       : layer_(layer),
+        progress_(progress),
         battle_(battle),
         damage_model_(damage_model),
         header_(header),
@@ -77,6 +79,7 @@ class Hits {
 
  private:
   Layer& layer_;
+  Progress& progress_;
   BattleState& battle_;
   DamageModel& damage_model_;
   Header& header_;

@@ -19,11 +19,13 @@ inline constexpr int kLeftArrow = 0;
 inline constexpr int kRightArrow = 1;
 
 class Acceleration;
+class AppController;
 class DamageModel;
 class Header;
 class Items;
 class Label;
 class Layer;
+class Progress;
 class Sprite;
 
 class Menus {
@@ -32,12 +34,15 @@ class Menus {
   static constexpr int kTabCount = 6;             // tab bar
   static constexpr int kEnemyCount = kLastEnemy;  // encyclopedia cells
 
+  // The pages show the `progress`; `app` for the menu icon grids, hidden while a page is open.
   // `header`: its strip hides while a page is open, and its number text shows every amount. The
   // pages read the working damage table and the owned items; the acceleration-time page shows
   // `acceleration`'s page text.
-  Menus(Layer& layer, Header& header, const DamageModel& damage_model, const Items& items,
-        const Acceleration& acceleration)
+  Menus(Layer& layer, const Progress& progress, AppController& app, Header& header,
+        const DamageModel& damage_model, const Items& items, const Acceleration& acceleration)
       : layer_(layer),
+        progress_(progress),
+        app_(app),
         header_(header),
         damage_model_(damage_model),
         items_(items),
@@ -61,7 +66,7 @@ class Menus {
   // Back to the battle: the item arrows hidden, the overlay hidden. Nothing when no page is open.
   void close(GridsFirst grids = GridsFirst::WhenData);
   // The two rows of ad icons above and below the page shown (true) or hidden (false).
-  static void showIconGrids(bool show);
+  void showIconGrids(bool show);
 
   // true shows the overlay for page_no and fills its rows, with their prices and covers; false hides it.
   void showMenu(bool show);
@@ -111,6 +116,8 @@ class Menus {
   void showPriceGate(int i, bool covered);
 
   Layer& layer_;
+  const Progress& progress_;
+  AppController& app_;
   Header& header_;
   const DamageModel& damage_model_;
   const Items& items_;

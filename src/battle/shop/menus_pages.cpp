@@ -63,9 +63,8 @@ void Menus::close(GridsFirst grids) {
 }
 
 void Menus::showIconGrids(bool show) {
-  AppController& app = AppController::shared();
-  app.showBanner(show);
-  app.showBanner2(show);
+  app_.showBanner(show);
+  app_.showBanner2(show);
 }
 
 }  // namespace pelmira

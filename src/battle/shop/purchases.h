@@ -13,13 +13,15 @@ class Header;
 class Hits;
 class Items;
 class Menus;
+class Progress;
 
 class Purchases {
  public:
   // `hits` shows the messages and starts a bought support attack's timer.
-  Purchases(DamageModel& damage_model, Items& items, Header& header, Menus& menus, Formation& formation,
-            Chest& chest, Hits& hits)
-      : damage_model_(damage_model),
+  Purchases(Progress& progress, DamageModel& damage_model, Items& items, Header& header, Menus& menus,
+            Formation& formation, Chest& chest, Hits& hits)
+      : progress_(progress),
+        damage_model_(damage_model),
         items_(items),
         header_(header),
         menus_(menus),
@@ -40,6 +42,7 @@ class Purchases {
   // Recomputes the rate of damage done while away for the new counts, levels and items.
   void refreshSecDamage();
 
+  Progress& progress_;
   DamageModel& damage_model_;
   Items& items_;
   Header& header_;

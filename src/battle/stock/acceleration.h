@@ -15,6 +15,7 @@ namespace pelmira {
 
 struct BattleState;
 class Layer;
+class Progress;
 class Sprite;
 
 class Acceleration {
@@ -24,7 +25,8 @@ class Acceleration {
   static constexpr const char* kResetMessage = "游戏内时间更新了";
 
   // `battle`: the speed and the tint.
-  Acceleration(Layer& layer, BattleState& battle) : layer_(layer), battle_(battle) {}
+  Acceleration(Layer& layer, Progress& progress, BattleState& battle)
+      : layer_(layer), progress_(progress), battle_(battle) {}
 
   // The stock icons, the refill shown on them, then the hidden running icon.
   void createStock();
@@ -54,6 +56,7 @@ class Acceleration {
 
  private:
   Layer& layer_;
+  Progress& progress_;
   BattleState& battle_;
 };
 

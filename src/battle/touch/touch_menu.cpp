@@ -31,7 +31,7 @@ void Game::openTab(int tab) {
   playClick();
   menus.openPage(page);
   // The item tab hides the icon grids once more after its overlay has hidden them.
-  if (page == page::kFirstItems) Menus::showIconGrids(false);
+  if (page == page::kFirstItems) menus.showIconGrids(false);
 }
 
 void Game::pressBackButton() {
@@ -69,7 +69,6 @@ void Game::pressRow(int row) {
 }
 
 void Game::pressOtherPageRow(int row) {
-  AppController& app = AppController::shared();
   Application& system = Application::shared();
   playClick();
   switch (row) {
@@ -82,12 +81,12 @@ void Game::pressOtherPageRow(int row) {
     case kOtherGamesRow:
       // The interstitial's answer is not looked at.
       system.interstitial().showSpot(settings::kInterstitialSpotId);
-      app.showPivlor();
+      app_.showPivlor();
       return;
     case kHelpRow:
       // Shown over the open page, which stays; the next touch closes it.
-      app.setSetumei_flg(true);
-      menus.showSetumei(app.setumei_flg());
+      app_.setSetumei_flg(true);
+      menus.showSetumei(app_.setumei_flg());
       return;
     case kCreditsRow:
       menus.openPage(page::kCredits);

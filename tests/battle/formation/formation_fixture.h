@@ -87,7 +87,7 @@ class FormationTest : public TapTest {
       r.weaponPicture = weapon.textureFile();
       r.weaponRect = weapon.textureRect();
       r.weaponBlend = weapon.blend();
-      r.allDamage = AppController::shared().all_damage();
+      r.allDamage = AppController::shared().progress().all_damage();
       for (std::size_t h = soundsBefore; h < heard.size(); ++h) {
         if (heard[h].rfind("effect ", 0) == 0) r.sounds.push_back(heard[h].substr(7));
       }
