@@ -34,7 +34,7 @@ class Menus {
   static constexpr int kTabCount = 6;             // tab bar
   static constexpr int kEnemyCount = kLastEnemy;  // encyclopedia cells
 
-  // The pages show the `progress`; `app` for the menu icon grids, hidden while a page is open.
+  // The pages show the `progress`; `app` for the two icon grids, shown by the data page only.
   // `header`: its strip hides while a page is open, and its number text shows every amount. The
   // pages read the working damage table and the owned items; the acceleration-time page shows
   // `acceleration`'s page text.
