@@ -23,6 +23,7 @@
 #include "progress/saved_keys.h"
 #include "progress/saved_pair.h"
 #include "support/battle_pictures.h"
+#include "tools/support/temporary_folder.h"
 
 namespace pelmira {
 namespace {
@@ -66,12 +67,9 @@ void writeFullFormation(UserDefaults& d) {
 class FullFormation {
  public:
   FullFormation() {
-    char pattern[] = "/tmp/pelmira-bench-XXXXXX";
-    if (mkdtemp(pattern) == nullptr) std::abort();
-    folder_ = pattern;
     clock_ = std::make_shared<VirtualClock>(kStart);
     Clock::setShared(clock_);
-    UserDefaults::setStandardFolder(folder_);
+    UserDefaults::setStandardFolder(folder_.path());
     Director::resetShared();
     auto loader = std::make_unique<FakeTextureLoader>();
     for (const auto& [file, size] : testing::battlePictures()) loader->add(file, size);
@@ -95,8 +93,6 @@ class FullFormation {
     SoundEngine::setShared(nullptr);
     UserDefaults::setStandardFolder(std::nullopt);
     Clock::setShared(nullptr);
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
   }
 
   void frame() {
@@ -106,7 +102,7 @@ class FullFormation {
   const Game& game() const { return *game_; }
 
  private:
-  std::filesystem::path folder_;
+  TemporaryFolder folder_{"pelmira-bench"};
   std::shared_ptr<VirtualClock> clock_;
   Game* game_ = nullptr;
 };

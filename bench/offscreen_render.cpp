@@ -17,6 +17,7 @@
 #include "platform/render/offscreen_renderer.h"
 #include "platform/render/rgba_image.h"
 #include "platform/render/sdl_texture_loader.h"
+#include "tools/support/temporary_folder.h"
 
 namespace pelmira {
 namespace {
@@ -24,9 +25,6 @@ namespace {
 class BenchPictures {
  public:
   BenchPictures() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pelmira-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    path = pattern;
     write("bg.png", 320, 568, [](int x, int y) { return Rgba{std::uint8_t(x), std::uint8_t(y), 90, 255}; });
     write("unit.png", 96, 128, [](int x, int y) {
       return Rgba{200, std::uint8_t(x * 2), std::uint8_t(y * 2), std::uint8_t((x + y) % 3 ? 255 : 0)};
@@ -36,8 +34,8 @@ class BenchPictures {
     });
     write("dot_white.png", 1, 1, [](int, int) { return Rgba{255, 255, 255, 255}; });
   }
-  ~BenchPictures() { std::filesystem::remove_all(path); }
-  std::string path;
+  TemporaryFolder folder{"pelmira-bench"};
+  std::string path = folder.path().string();
 
  private:
   template <typename Paint>

@@ -13,28 +13,12 @@
 #include <vector>
 
 #include "platform/store/user_defaults.h"
+#include "tools/support/temporary_folder.h"
 
 namespace pelmira {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
-
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pelmira-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    path_ = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 // The full save, key by key in the game's order, every value moved on by `round`.
 void writeFullSave(UserDefaults& store, int round) {
@@ -70,7 +54,7 @@ void fillLikeAPlayedGame(UserDefaults& store) {
 
 template <typename Write>
 void timeSynchronize(benchmark::State& state, Write write) {
-  ScratchFolder folder;
+  TemporaryFolder folder{"pelmira-bench"};
   UserDefaults store(folder.path());
   fillLikeAPlayedGame(store);
   int round = 1;

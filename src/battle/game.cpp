@@ -28,13 +28,12 @@ Game::Game()
     : app_(AppController::shared()),
       progress_(app_.progress()),
       header(*this, progress_, app_),
+      acceleration(*this, progress_, battle),
       menus(*this, progress_, app_, header, damage_model, items, acceleration),
+      hits(*this, progress_, battle, damage_model, header, menus, [this] { enemyTaosu(); }),
       formation(*this, progress_, battle, hits),
       chest(*this, progress_, battle, acceleration, hits, header, damage_model),
-      acceleration(*this, progress_, battle, menus, hits),
-      hits(*this, progress_, app_, battle, damage_model, header, menus, [this] { enemyTaosu(); }),
-      purchases(progress_, damage_model, items, header, menus, formation, chest, hits,
-                [this](int tier) { startSupportTimer(tier); }) {}
+      purchases(progress_, damage_model, items, header, menus, formation, chest, hits) {}
 
 Game::~Game() = default;
 
@@ -48,7 +47,6 @@ bool Game::init() {
 
   battle.speed = 1.0f;
   Random::seed(static_cast<unsigned>(Clock::shared().time()));
-  menus.page_no = 0;
   battle.syouri_flg = false;
 
   loadSavedState();
@@ -80,9 +78,9 @@ bool Game::init() {
   startRefillTimer();
   app_.setStart_flg(true);
   startBattleMusic();
-  startBannerTimer();
+  header.startBannerTimer();
   for (int tier = 1; tier <= 3; ++tier) {
-    if (items.item_tap[static_cast<std::size_t>(tier - 1)] == 1) startSupportTimer(tier);
+    if (items.item_tap[static_cast<std::size_t>(tier - 1)] == 1) hits.startSupportTimer(tier);
   }
   createClosingPicture();
   return true;

@@ -8,9 +8,13 @@
 // Game is the composition root: it takes the application controller and its progress (the saved
 // game values) once and hands each component what it uses. Each concern of the screen is a
 // component below that owns its fields under their own names (game.formation.korvel_kbn,
-// game.menus.page_no). The components are plain members, not nodes: every node of the screen is a
-// child of this one layer, created in the fixed order of init(), since nodes of equal z are drawn
-// in the order added. Game itself keeps the timers, the touch entry and the defeat.
+// game.menus.page_no) and is the only one to change them; the others call its methods. The
+// components are plain members, not nodes: every node of the screen is a child of this one layer,
+// created in the fixed order of init(), since nodes of equal z are drawn in the order added. Game
+// itself keeps the refill timer, the touch entry and the defeat.
+//
+// The romanized Japanese words of the names (korvel, syouri, ksk, ferver/feaver, ...) are explained
+// in battle/glossary.h.
 //
 // Ownership: the layer owns all of its nodes as children; the node fields are plain pointers to
 // them and stay valid for the layer's lifetime (a battle screen never removes a node). The scene
@@ -93,16 +97,16 @@ class Game : public Layer, public InspectableScreen {
   Progress& progress_;  // the saved game values
 
  public:
-  // --- The components, in the order they are made ----------------------------------------------
+  // --- The components, in the order they are built: each receives only ones built before it ----
   BattleState battle;
   DamageModel damage_model;  // the working damage table (unit_damage) and the damage arithmetic
   Items items;
   Header header;
+  Acceleration acceleration;
   Menus menus;
+  Hits hits;
   Formation formation;
   Chest chest;
-  Acceleration acceleration;
-  Hits hits;
   Purchases purchases;
 
  private:
@@ -116,10 +120,9 @@ class Game : public Layer, public InspectableScreen {
   void createBackground();
   void createClosingPicture();
 
-  // Every timer of the screen except the formation's, the chest's and the defeat's (game_timers.cpp).
+  // The screen's own timer (game_timers.cpp); the formation, the chest, the acceleration, the
+  // header's banner, the support attacks and the defeat keep theirs.
   void startRefillTimer();
-  void startBannerTimer();
-  void startSupportTimer(int tier);  // tier 1..3 of the support-attack line
 
   // Touch dispatch helpers (touch_*.cpp).
   TouchTarget battlePageTarget(Point p) const;
@@ -132,7 +135,6 @@ class Game : public Layer, public InspectableScreen {
   void turnItemPage(int arrow);
   void pressRow(int row);
   void pressOtherPageRow(int row);
-  void playClick() const;
 };
 
 }  // namespace pelmira

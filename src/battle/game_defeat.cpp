@@ -1,10 +1,7 @@
 // The defeat sequence and the change to the next enemy: two white flashes, the enemy shaking and
 // fading out, the victory poses with the victory music, then the next enemy's screen (or, after the
 // last enemy, the closing picture). Times below are seconds after the killing hit; none follows speed.
-#include <array>
 #include <cstdint>
-#include <string>
-#include <vector>
 
 #include "battle/game.h"
 #include "battle/rules/enemy_tables.h"
@@ -29,13 +26,6 @@ constexpr double kPosesAfterFade = 2.0;
 constexpr double kNextEnemyAfterPoses = 7.0;
 constexpr double kSceneFade = 3.0;
 
-// The victory pose: cells 0, 1, 2, 1 of the top row of the kind's victory sheet.
-const std::vector<Rect> kPoseCells = {{{0.0f, 0.0f}, {32.0f, 32.0f}},
-                                      {{32.0f, 0.0f}, {32.0f, 32.0f}},
-                                      {{64.0f, 0.0f}, {32.0f, 32.0f}},
-                                      {{32.0f, 0.0f}, {32.0f, 32.0f}}};
-constexpr double kPoseFrame = 0.2;
-
 }  // namespace
 
 // At 0: the stop signal, and the flashes at 6.0 and 7.4.
@@ -45,8 +35,7 @@ void Game::enemyTaosu() {
   battle.taosu_bg->stopAllActions();
   battle.taosu_bg->setVisible(false);
   battle.taosu_bg->setColor(kWhite);
-  hits.life_bar[0]->setVisible(false);
-  hits.life_bar[1]->setVisible(false);
+  hits.hideLifeBar();
   battle.speed = 1.0f;
   battle.taosu_bg->runAction(
       Sequence::create({DelayTime::create(kFlashesAfter), Show::create(), FadeIn::create(kFlashFade),
@@ -74,15 +63,7 @@ void Game::delEnemy() {
 // At 16.0: every occupied slot poses, the victory music plays.
 void Game::showSyouri() {
   if (battle.enemy) battle.enemy->stopAllActions();
-  for (int s = 0; s < Formation::kSlotCount; ++s) {
-    const auto i = static_cast<std::size_t>(s);
-    const int kind = formation.korvel_kbn[i];
-    if (kind < 1 || kind > 6 || !formation.korvel[i]) continue;
-    formation.korvel[i]->stopAllActions();
-    const std::string sheet = "korvel" + std::to_string(kind) + "_3.png";
-    formation.korvel[i]->runAction(
-        RepeatForever::create(Animate::create(Animation::fromCells(sheet, kPoseCells, kPoseFrame))));
-  }
+  formation.strikeVictoryPoses();
   SoundEngine& music = SoundEngine::shared();
   music.stopBackgroundMusic();
   music.playBackgroundMusic("syouri.mp3", true);

@@ -27,7 +27,7 @@ void Game::loadSavedState() {
 
 void Game::applyOwnedItems() {
   damage_model.rebuildUnitDamage(items.damageItemFlags());
-  chest.bonus_time = items.chestInterval();
+  chest.setInterval(items.chestInterval());
   progress_.setFeaver_time(items.stockMinutes());
 }
 
@@ -42,7 +42,7 @@ void Game::applyAwayDamage() {
   if (!applied) return;
   progress_.setEnemy_hp(applied->enemy_hp);
   progress_.setGoald(applied->goald);
-  header.lbl_gold->setString(header.setKanma(progress_.goald()));
+  header.showGoald(progress_.goald());
   progress_.setAll_damage(applied->all_damage);
   hits.setLifeBar();
   hits.showComment(header.setKanma(applied->amount) + " 的伤害");

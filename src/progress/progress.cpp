@@ -7,6 +7,7 @@
 #include "platform/store/user_defaults.h"
 #include "platform/system/calendar.h"
 #include "platform/system/clock.h"
+#include "progress/enemies.h"
 #include "progress/saved_keys.h"
 #include "progress/saved_pair.h"
 
@@ -31,7 +32,6 @@ int truncateToInt(float v) {
 constexpr double kVersion11 = 1.1;
 constexpr double kVersion12 = 1.2;
 constexpr float kCurrentVersion = 1.2f;
-constexpr int32_t kFirstEnemyHp = 200000;
 constexpr int kFullStock = 5;
 
 }  // namespace
@@ -55,7 +55,7 @@ bool Progress::writeFirstLaunchValuesIfDue() {
   writeSavedPair(d, keys::kDamagePair, 0);
   writeSavedPair(d, keys::kGoaldPair, 0);
   d.setInteger(1, keys::kEnemyNo);
-  writeSavedPair(d, keys::kEnemyHpPair, kFirstEnemyHp);
+  writeSavedPair(d, keys::kEnemyHpPair, *enemyHp(kFirstEnemy));
   d.setInteger(0, keys::kFerverCnt);
   d.setDate(now(), keys::kFerverDate);
   d.setDate(now(), keys::kEndDate);

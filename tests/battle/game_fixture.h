@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "progress/saved_keys.h"
 #include "progress/saved_pair.h"
 #include "support/battle_pictures.h"
+#include "tools/support/temporary_folder.h"
 
 namespace pelmira {
 
@@ -56,12 +58,10 @@ class GameTest : public ::testing::Test {
   static constexpr double kStart = 1800000000.0;  // the virtual wall clock at the start
 
   void SetUp() override {
-    char pattern[] = "/tmp/pelmira-game-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = pattern;
+    folder_.emplace("pelmira-game");
     clock = std::make_shared<VirtualClock>(kStart);
     Clock::setShared(clock);
-    UserDefaults::setStandardFolder(folder_);
+    UserDefaults::setStandardFolder(folder_->path());
     Director::resetShared();
     auto loader = std::make_unique<FakeTextureLoader>();
     addPictures(*loader);
@@ -80,8 +80,7 @@ class GameTest : public ::testing::Test {
     UserDefaults::setStandardFolder(std::nullopt);
     Clock::setShared(nullptr);
     Random::reset();
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
+    folder_.reset();
   }
 
   // A fresh process and store, as SetUp leaves them, for each case of a table.
@@ -160,7 +159,7 @@ class GameTest : public ::testing::Test {
     for (const auto& [file, size] : testing::battlePictures()) loader.add(file, size);
   }
 
-  std::filesystem::path folder_;
+  std::optional<TemporaryFolder> folder_;
   Game* game_ = nullptr;
 };
 

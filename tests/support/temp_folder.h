@@ -1,34 +1,15 @@
-// A private temporary folder, removed with everything in it when the object goes away.
+// The tests' temporary folder: the shared helper, named "pelmira-test-XXXXXX" unless a test names it.
 #pragma once
 
-#include <stdlib.h>
-
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <system_error>
+
+#include "tools/support/temporary_folder.h"
 
 namespace pelmira::testing {
 
-class TempFolder {
+class TempFolder : public TemporaryFolder {
  public:
-  explicit TempFolder(const std::string& prefix = "pelmira-test") {
-    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
- private:
-  std::filesystem::path path_;
+  explicit TempFolder(const std::string& prefix = "pelmira-test") : TemporaryFolder(prefix) {}
 };
 
 }  // namespace pelmira::testing

@@ -17,7 +17,7 @@
 #include "tools/headless/headless_options.h"
 #include "tools/headless/headless_session.h"
 #include "tools/headless/script_runner.h"
-#include "tools/headless/temporary_folder.h"
+#include "tools/support/temporary_folder.h"
 
 namespace pelmira::headless {
 namespace {

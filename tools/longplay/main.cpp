@@ -13,9 +13,9 @@
 
 #include "platform/store/data_folder_lock.h"
 #include "platform/system/heap_upkeep.h"
-#include "tools/headless/temporary_folder.h"
 #include "tools/longplay/player.h"
 #include "tools/longplay/run_figures.h"
+#include "tools/support/temporary_folder.h"
 
 namespace pelmira::longplay {
 namespace {
@@ -116,7 +116,7 @@ bool meetsGoals(const Figures& f, const PlayTally& t) {
 }
 
 int run(const PlayerOptions& options) {
-  std::optional<headless::TemporaryFolder> temporary;
+  std::optional<TemporaryFolder> temporary;
   if (!options.dataDir) temporary.emplace("pelmira-longplay");
   const std::filesystem::path dataDir = options.dataDir ? *options.dataDir : temporary->path();
   // The game's own rule: one copy per data folder.

@@ -40,7 +40,7 @@ void Chest::bonusHantei() {
   bonus_enemy->stopAllActions();
   // Drawn every time, also when nothing can show.
   const int r = static_cast<int>(Random::uniform() * kDrawChances);
-  if (r != 0 || acceleration_.ksk->isVisible() || battle_.syouri_flg) {
+  if (r != 0 || acceleration_.running() || battle_.syouri_flg) {
     startDraws();
     return;
   }

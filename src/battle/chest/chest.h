@@ -39,6 +39,8 @@ class Chest {
   void createChest();
   // The first draw, bonus_time seconds from now.
   void startDraws();
+  // The time between draws, from the next arming on: a draw already waiting keeps its delay.
+  void setInterval(float seconds) { bonus_time = seconds; }
 
   // One chest draw: one in five shows the chest for 13 s with a reward drawn for it, unless an
   // acceleration runs or the enemy is defeated; the next draw follows bonus_time seconds after

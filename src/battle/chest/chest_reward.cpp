@@ -9,8 +9,6 @@
 #include "battle/rules/amount_math.h"
 #include "battle/rules/damage_model.h"
 #include "battle/stock/acceleration.h"
-#include "platform/engine/label.h"
-#include "platform/engine/sprite.h"
 #include "progress/progress.h"
 
 namespace pelmira {
@@ -35,19 +33,19 @@ void Chest::payReward() {
       return;
     }
     case kAcceleration:
-      if (acceleration_.ksk->isVisible()) {
+      if (acceleration_.running()) {
         hits_.showComment("什么都没有发生");
       } else {
         acceleration_.startAcceleration();
         hits_.showComment("加速模式突入！！");
       }
       return;
-    case kSecondsOfDamage:
-      addCoins(saturatingMul(damage_model_.getSecDamage(currentRoster(progress_)), kDamageSeconds));
-      hits_.showComment(header_.setKanma(saturatingMul(damage_model_.getSecDamage(currentRoster(progress_)),
-                                                       kDamageSeconds)) +
-                        kCoinsSuffix);
+    case kSecondsOfDamage: {
+      const int64_t g = saturatingMul(damage_model_.getSecDamage(currentRoster(progress_)), kDamageSeconds);
+      addCoins(g);
+      hits_.showComment(header_.setKanma(g) + kCoinsSuffix);
       return;
+    }
     case kLuckyCoins:
       addCoins(kLuckyAmount);
       hits_.showComment(header_.setKanma(kLuckyAmount) + kCoinsSuffix);
@@ -59,7 +57,7 @@ void Chest::payReward() {
 
 void Chest::addCoins(int64_t coins) {
   progress_.setGoald(saturatingAdd(progress_.goald(), coins));
-  header_.lbl_gold->setString(header_.setKanma(progress_.goald()));
+  header_.showGoald(progress_.goald());
 }
 
 }  // namespace pelmira

@@ -59,7 +59,7 @@ void Formation::setKorvel() {
 void Formation::setKorvelTex(int s) {
   const auto i = static_cast<std::size_t>(s);
   const int slotKind = korvel_kbn[i];
-  if (slotKind >= 1 && slotKind <= 6) createSlotSprites(s);
+  if (isSlotKind(slotKind)) createSlotSprites(s);
   setAnm(makeSlotText(s));
 }
 
@@ -68,7 +68,7 @@ void Formation::createSlotSprites(int s) {
   const int slotKind = korvel_kbn[i];
   const SlotLook& look = kSlotLook[static_cast<std::size_t>(slotKind - 1)];
   const Point base = layout::slotBasePoint(s);
-  const std::string attackSheet = "korvel" + std::to_string(slotKind) + "_4.png";
+  const std::string attackSheet = unitSheetFile(slotKind, UnitSheet::Attack);
 
   auto makeUnit = [&] {
     korvel[i] = setSp(attackSheet, layout::slotUnitPoint(s), kUnitCell, 10, &layer_, fieldName("korvel", s));

@@ -3,8 +3,8 @@
 // phase, a stance, the attack of its kind with its hit effect, weapon and hits, and idle again.
 // The cycle is chains of engine actions on the unit sprite; each step is handed the slot text
 // (slot_text.h) and reads the slot back from it. Files: formation.cpp (placing, sprites),
-// formation_cycle.cpp (idle, stance, dispatch, hits, hiring), formation_attacks.cpp (the attacks),
-// formation_effects.cpp (hit effects and weapons).
+// formation_cycle.cpp (idle, stance, dispatch, hits, hiring, victory poses), formation_attacks.cpp (the
+// attacks), formation_effects.cpp (hit effects and weapons).
 //
 // The sprites are children of the battle layer; the fields are plain pointers, null for an empty
 // slot. The chains hold a pointer to this component: they live on children of the layer that owns
@@ -34,19 +34,16 @@ class Formation {
  public:
   static constexpr int kSlotCount = 55;
 
-  // The hits land through `hits`, which may be built after this component (it is used only once
-  // the cycles run).
+  // The units' hits land through `hits`.
   Formation(Layer& layer, const Progress& progress, BattleState& battle, Hits& hits)
       : layer_(layer), progress_(progress), battle_(battle), hits_(hits) {}
 
+  // --- Placing and sprites (formation.cpp) ------------------------------------------------------
   // Fills korvel_kbn, korvel_wait and korvel_cnt from the counts owned.
   void setKorvel();
   // Creates the sprites of slot s (0..54) from its kind (an empty slot gets none), then makes the
   // slot's text and starts its idle phase at once.
   void setKorvelTex(int s);
-  // A unit of kind index k (1..5) hired during the battle: it takes the next free slot whatever its
-  // kind and its cycle starts at once. A full formation or another kind places nothing.
-  void addKorvel(int k);
 
   // --- The unit cycle (formation_cycle.cpp) ------------------------------------------------------
   // Each step does nothing for a text that names no occupied slot.
@@ -58,6 +55,11 @@ class Formation {
   void attackAnm(const SlotText& text);
   // One hit of the unit, its number 24 points above the slot's effect sprite.
   void drawDamage2(const SlotText& text);
+  // A unit of kind index k (1..5) hired during the battle: it takes the next free slot whatever its
+  // kind and its cycle starts at once. A full formation or another kind places nothing.
+  void addKorvel(int k);
+  // The defeat's victory: every occupied slot's cycle stopped and its unit posing endlessly.
+  void strikeVictoryPoses();
 
   // --- Attacks (formation_attacks.cpp), one per slot kind 1..6 ----------------------------------
   void AttackAnm1(const SlotText& text);

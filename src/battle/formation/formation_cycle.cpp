@@ -6,8 +6,10 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "battle/battle_state.h"
+#include "battle/forever.h"
 #include "battle/formation/formation.h"
 #include "battle/formation/formation_tables.h"
 #include "battle/formation/unit_animation.h"
@@ -22,13 +24,20 @@ namespace {
 // A unit's damage numbers rise this far above its hit effect.
 constexpr Point kNumberAboveEffect{0.0f, 24.0f};
 
+// The victory pose: cells 0, 1, 2, 1 of the top row of the kind's pose sheet.
+const std::vector<Rect> kPoseCells = {{{0.0f, 0.0f}, {32.0f, 32.0f}},
+                                      {{32.0f, 0.0f}, {32.0f, 32.0f}},
+                                      {{64.0f, 0.0f}, {32.0f, 32.0f}},
+                                      {{32.0f, 0.0f}, {32.0f, 32.0f}}};
+constexpr double kPoseFrame = 0.2;
+
 }  // namespace
 
 std::optional<int> Formation::occupiedSlot(const SlotText& text) const {
   const std::optional<int> s = readSlot(text);
   if (!s) return std::nullopt;
   const auto i = static_cast<std::size_t>(*s);
-  if (korvel_kbn[i] < 1 || korvel_kbn[i] > 6 || !korvel[i]) return std::nullopt;
+  if (!isSlotKind(korvel_kbn[i]) || !korvel[i]) return std::nullopt;
   return s;
 }
 
@@ -60,7 +69,7 @@ void Formation::setAnm(const SlotText& text) {
   const float speed = battle_.speed;
   const float wait = (idle_time[static_cast<std::size_t>(slotKind - 1)] - korvel_wait[i]) / speed;
   unit->runAction(Spawn::create({
-      Animate::create(unitAnimation(slotKind, kIdleCells, kIdleFrame / speed, kIdleLoops)),
+      Animate::create(unitAnimation(slotKind, kIdleCells, kIdleFrame / speed, kForever)),
       Sequence::create({DelayTime::create(wait), callWith(&Formation::kamaeAnm, text)}),
   }));
 }
@@ -121,6 +130,18 @@ void Formation::drawDamage2(const SlotText& text) {
   if (!s) return;
   const auto i = static_cast<std::size_t>(*s);
   hits_.drawDamage(korvel_kbn[i], effect[i]->position() + kNumberAboveEffect);
+}
+
+void Formation::strikeVictoryPoses() {
+  for (int s = 0; s < kSlotCount; ++s) {
+    const auto i = static_cast<std::size_t>(s);
+    const int slotKind = korvel_kbn[i];
+    if (!isSlotKind(slotKind) || !korvel[i]) continue;
+    korvel[i]->stopAllActions();
+    const Animation pose =
+        Animation::fromCells(unitSheetFile(slotKind, UnitSheet::Pose), kPoseCells, kPoseFrame);
+    korvel[i]->runAction(RepeatForever::create(Animate::create(pose)));
+  }
 }
 
 }  // namespace pelmira

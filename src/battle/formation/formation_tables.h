@@ -16,6 +16,11 @@ inline constexpr std::array<int32_t, 55> placement_order = {
     42, 12, 40, 10, 43, 13, 47, 7,  46, 6,  48, 8,  51, 1,  52, 2,  50, 0,  53,
     3,  49, 39, 29, 19, 9,  54, 44, 34, 24, 14, 4,  35, 15, 45, 5,  25};
 
+// A slot's kind: 0 empty, k + 1 for a unit of kind index k.
+inline constexpr bool isSlotKind(int slotKind) {
+  return slotKind >= 1 && slotKind <= kKindCount;
+}
+
 inline constexpr std::array<float, kKindCount> idle_time = {10.0f, 10.0f, 10.0f, 10.0f, 10.0f, 10.0f};
 
 // --- Unit sheets ---------------------------------------------------------------------------------
@@ -38,7 +43,7 @@ struct SheetCell {
 
 // --- Idle loop -----------------------------------------------------------------------------------
 
-// Standing on the slot: a step to the side and back, looped for as long as the engine counts.
+// Standing on the slot: a step to the side and back, looped kForever times (battle/forever.h).
 inline constexpr std::array<SheetCell, 4> kIdleCells = {{
     {UnitSheet::Idle, 0.0f, 0.0f},
     {UnitSheet::Idle, 32.0f, 0.0f},
@@ -46,7 +51,6 @@ inline constexpr std::array<SheetCell, 4> kIdleCells = {{
     {UnitSheet::Idle, 32.0f, 0.0f},
 }};
 inline constexpr float kIdleFrame = 0.3f;  // seconds per cell at speed 1
-inline constexpr std::uint32_t kIdleLoops = 4294967295u;
 
 // --- Stance --------------------------------------------------------------------------------------
 

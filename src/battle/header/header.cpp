@@ -3,13 +3,20 @@
 
 #include "app/app_controller.h"
 #include "battle/battle_layout.h"
+#include "battle/forever.h"
 #include "battle/screen_metrics.h"
+#include "platform/engine/actions.h"
 #include "platform/engine/label.h"
 #include "platform/engine/node_factory.h"
 #include "platform/engine/sprite.h"
 #include "progress/progress.h"
 
 namespace pelmira {
+namespace {
+
+constexpr double kBannerInterval = 180.0;
+
+}  // namespace
 
 void Header::createBanner() {
   const ScreenMetrics m = ScreenMetrics::current();
@@ -46,6 +53,34 @@ void Header::createHeader() {
 
 std::string Header::setKanma(int64_t v) const {
   return fmt.format(v);
+}
+
+void Header::showGoald(int64_t goald) {
+  lbl_gold->setString(setKanma(goald));
+}
+
+Sprite* Header::supportTimerHost(int tier) const {
+  const std::array<Sprite*, 3> hosts = {twitter, star, twitter_freand};
+  return hosts.at(static_cast<std::size_t>(tier - 1));
+}
+
+void Header::showStrip(bool show) {
+  coin_bg->setVisible(show);
+}
+
+void Header::switchSoundPicture() {
+  const bool wasOn = sound[0]->isVisible();
+  sound[0]->setVisible(!wasOn);
+  sound[1]->setVisible(wasOn);
+}
+
+void Header::showHouseBanner() {
+  banner->setVisible(true);
+}
+
+void Header::startBannerTimer() {
+  banner->runAction(
+      forever({CallFunc::create([this] { changeBanner(); }), DelayTime::create(kBannerInterval)}));
 }
 
 void Header::changeBanner() {

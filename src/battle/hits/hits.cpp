@@ -1,10 +1,9 @@
 // Hits on the enemy and what shows them: the tap, the support attack, the damage numbers, the
-// life bar, the number text and the rising message.
+// life bar and the rising message.
 #include <array>
 #include <cstdio>
 #include <vector>
 
-#include "app/app_controller.h"
 #include "battle/battle_layout.h"
 #include "battle/battle_state.h"
 #include "battle/header/header.h"
@@ -118,7 +117,7 @@ void Hits::drawDamage(int kind, Point pos) {
   DamageModel::addHit(amount, goald, all_damage);
   progress_.setGoald(goald);
   progress_.setAll_damage(all_damage);
-  header_.lbl_gold->setString(header_.setKanma(progress_.goald()));
+  header_.showGoald(progress_.goald());
   setLifeBar();
   // Prices and covers of an open companions, levels or data page follow the coins.
   if (menus_.page_no >= page::kCompanions && menus_.page_no <= page::kData) menus_.showMenu(true);
@@ -127,14 +126,7 @@ void Hits::drawDamage(int kind, Point pos) {
 void Hits::setLifeBar() {
   if (progress_.enemy_hp() < 0) {
     if (!battle_.syouri_flg) {
-      if (menus_.page_no != page::kBattle) {
-        menus_.menu_yajirusi[0]->setVisible(false);
-        menus_.menu_yajirusi[1]->setVisible(false);
-        app_.showBanner(false);
-        app_.showBanner2(false);
-        menus_.page_no = page::kBattle;
-        menus_.showMenu(false);
-      }
+      menus_.close(Menus::GridsFirst::Always);
       defeat_();
     }
     progress_.setEnemy_hp(0);
@@ -163,6 +155,11 @@ void Hits::setLifeBar() {
   } else {
     life_bar[1]->setColor(layout::kRed);
   }
+}
+
+void Hits::hideLifeBar() {
+  life_bar[0]->setVisible(false);
+  life_bar[1]->setVisible(false);
 }
 
 void Hits::showComment(const std::string& t) {

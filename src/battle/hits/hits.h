@@ -1,5 +1,5 @@
-// Hits on the enemy and what shows them: the tap and the support attack, the rings of damage
-// numbers and tap flashes, the life bar and the rising message.
+// Hits on the enemy and what shows them: the tap and the support attacks with their timers, the
+// rings of damage numbers and tap flashes, the life bar and the rising message.
 //
 // A hit reaches two things outside the hit display: the open menu page, refreshed as the coins
 // change and closed by the killing hit, and the defeat, which the battle screen runs and passes in
@@ -17,7 +17,6 @@
 
 namespace pelmira {
 
-class AppController;
 struct BattleState;
 class DamageModel;
 class Header;
@@ -34,12 +33,10 @@ class Hits {
   // The effect of a tap, a support attack and a tap on the chest.
   static constexpr const char* kHitSound = "se_bakuha2.mp3";
 
-  // `app` for the menu icon grids that the killing hit hides.
-  Hits(Layer& layer, Progress& progress, AppController& app, BattleState& battle, DamageModel& damage_model,
-       Header& header, Menus& menus, std::function<void()> defeat)
+  Hits(Layer& layer, Progress& progress, BattleState& battle, DamageModel& damage_model, Header& header,
+       Menus& menus, std::function<void()> defeat)
       : layer_(layer),
         progress_(progress),
-        app_(app),
         battle_(battle),
         damage_model_(damage_model),
         header_(header),
@@ -59,12 +56,17 @@ class Hits {
   void tapFlashHit(Point at);
   // One support attack: a tap at a random point of the enemy's picture, not counted as a tap.
   void autoTap();
+  // The endless timer of support-attack tier `tier` (1..3): one autoTap every 2.1, 1.1 or 0.5 s,
+  // on the header button that hosts the tier's timer (support_attacks.cpp).
+  void startSupportTimer(int tier);
   // One hit of hit kind `kind` (0..6) shown from `pos`: amount, sound, number, hit points, coins.
   void drawDamage(int kind, Point pos);
   // Places and colours the hit-point bar; starts the defeat once the hit points are below 0.
   // It can run inside the screen's start-up, when the saved hit points are below 0; only the
   // nodes made before the life bar exist then.
   void setLifeBar();
+  // Both parts of the hit-point bar hidden: the defeat's first step.
+  void hideLifeBar();
   // A message rising from the lower middle of the screen; replaces one still on show.
   void showComment(const std::string& t);
 
@@ -78,7 +80,6 @@ class Hits {
  private:
   Layer& layer_;
   Progress& progress_;
-  AppController& app_;
   BattleState& battle_;
   DamageModel& damage_model_;
   Header& header_;

@@ -35,14 +35,15 @@ class Items {
   int32_t& flagOf(int n);
   int32_t flagOf(int n) const;
 
-  std::array<int32_t, 3> item_sensi{};  // owned flags, tier t at index t - 1
-  std::array<int32_t, 3> item_mahou{};
-  std::array<int32_t, 3> item_kensi{};
-  std::array<int32_t, 3> item_jujutu{};
-  std::array<int32_t, 3> item_madou{};
-  std::array<int32_t, 3> item_tap{};
-  std::array<int32_t, 3> item_ksk{};
-  std::array<int32_t, 3> item_bonus{};
+  // Owned flags of each line, tier t at index t - 1.
+  std::array<int32_t, 3> item_sensi{};   // warrior damage
+  std::array<int32_t, 3> item_mahou{};   // mage damage
+  std::array<int32_t, 3> item_kensi{};   // swordsman damage
+  std::array<int32_t, 3> item_jujutu{};  // curse-user damage
+  std::array<int32_t, 3> item_madou{};   // sorcerer damage
+  std::array<int32_t, 3> item_tap{};     // support attack
+  std::array<int32_t, 3> item_ksk{};     // acceleration refill time (ksk: acceleration)
+  std::array<int32_t, 3> item_bonus{};   // treasure-chest interval (bonus: the chest)
 };
 
 }  // namespace pelmira

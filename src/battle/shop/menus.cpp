@@ -2,7 +2,6 @@
 // and the help picture over it.
 #include "battle/shop/menus.h"
 
-#include "app/app_controller.h"
 #include "battle/battle_layout.h"
 #include "battle/header/header.h"
 #include "battle/screen_metrics.h"
@@ -18,13 +17,10 @@ void Menus::showMenu(bool show) {
   modoru[1]->setVisible(show);
   lbl_modoru->setVisible(show);
   lbl_menu_name->setVisible(show);
-  header_.coin_bg->setVisible(!show);
+  header_.showStrip(!show);
   for (Label* mark : urikire_lbl) mark->setVisible(false);
   // The data page leaves the icon grids as the data tab set them.
-  if (page_no != page::kData) {
-    app_.showBanner(false);
-    app_.showBanner2(false);
-  }
+  if (page_no != page::kData) showIconGrids(false);
 
   const bool encyclopedia = page_no == page::kEncyclopedia;
   for (Sprite* box : zukan) box->setVisible(encyclopedia && show);

@@ -1,6 +1,7 @@
 // The tab bar and the menu overlay: the backdrop, the back button and title, the six rows, the
 // item-page arrows, the encyclopedia grid and the help picture, with the open page's number.
-// Each page's filling goes in a page_*.cpp file of its own beside menus.cpp.
+// Pages are opened and closed here only (menus_pages.cpp); each page's filling goes in a page_*.cpp
+// file of its own beside menus.cpp.
 //
 // The nodes are children of the battle layer; the fields are plain pointers, null until created.
 // Main thread only.
@@ -12,6 +13,10 @@
 #include "battle/rules/enemy_tables.h"
 
 namespace pelmira {
+
+// The two item-page arrows, as indexes of Menus::menu_yajirusi.
+inline constexpr int kLeftArrow = 0;
+inline constexpr int kRightArrow = 1;
 
 class Acceleration;
 class AppController;
@@ -29,12 +34,12 @@ class Menus {
   static constexpr int kTabCount = 6;             // tab bar
   static constexpr int kEnemyCount = kLastEnemy;  // encyclopedia cells
 
-  // The pages show the `progress`; `app` for the menu icon grids, hidden while a page is open.
+  // The pages show the `progress`; `app` for the two icon grids, shown by the data page only.
   // `header`: its strip hides while a page is open, and its number text shows every amount. The
-  // pages read the working damage table and the owned items; the acceleration-time page's timer
-  // calls `acceleration`'s showKskTime.
+  // pages read the working damage table and the owned items; the acceleration-time page shows
+  // `acceleration`'s page text.
   Menus(Layer& layer, const Progress& progress, AppController& app, Header& header,
-        const DamageModel& damage_model, const Items& items, Acceleration& acceleration)
+        const DamageModel& damage_model, const Items& items, const Acceleration& acceleration)
       : layer_(layer),
         progress_(progress),
         app_(app),
@@ -51,30 +56,45 @@ class Menus {
   void createEncyclopedia();
   void createHelpPicture();
 
-  // YES shows the overlay for page_no and fills its rows, with their prices and covers; NO hides it.
-  void showMenu(bool show);
-  // YES shows the help picture over the dark backdrop and hides the back button; NO hides both.
-  void showSetumei(bool s);
+  // Opens `page` (a page:: number other than the battle) from a tab or from another page: its
+  // title, the item-page arrows toward the neighbouring item pages, the overlay with its rows; the
+  // data page also shows the two icon grids. Leaving the acceleration-time page ends its text timer.
+  void openPage(int page);
+  // What close() does with the icon grids before the overlay hides them anyway: the back button
+  // hides them first only when it leaves the data page, the defeat on every page.
+  enum class GridsFirst { WhenData, Always };
+  // Back to the battle: the item arrows hidden, the overlay hidden. Nothing when no page is open.
+  void close(GridsFirst grids = GridsFirst::WhenData);
+  // The two rows of ad icons above and below the page shown (true) or hidden (false).
+  void showIconGrids(bool show);
 
-  int32_t page_no = 0;                           // open page, 0 the battle
-  std::array<Sprite*, 2 * kTabCount> menu_bg{};  // tab bar: [0..5] white frames, [6..11] fills
-  std::array<Label*, kTabCount> menu_lbl{};
-  Sprite* bg2 = nullptr;            // dark backdrop behind menu pages and the help picture
-  std::array<Sprite*, 2> modoru{};  // back button: [0] white frame, [1] fill
-  Label* lbl_modoru = nullptr;
-  Label* lbl_menu_name = nullptr;
+  // true shows the overlay for page_no and fills its rows, with their prices and covers; false hides it.
+  void showMenu(bool show);
+  // true shows the help picture over the dark backdrop and hides the back button; false hides both.
+  void showSetumei(bool s);
+  // The acceleration-time page's live text on its first row: the stock and the time to the next one.
+  void showKskTime();
+
+  int32_t page_no = 0;                            // open page, 0 the battle
+  std::array<Sprite*, 2 * kTabCount> menu_bg{};   // tab bar: [0..5] white frames, [6..11] fills
+  std::array<Label*, kTabCount> menu_lbl{};       // tab captions
+  Sprite* bg2 = nullptr;                          // dark backdrop behind menu pages and the help picture
+  std::array<Sprite*, 2> modoru{};                // back button: [0] white frame, [1] fill
+  Label* lbl_modoru = nullptr;                    // back button caption (modoru: back)
+  Label* lbl_menu_name = nullptr;                 // the open page's title
   std::array<Sprite*, 2 * kRowCount> menu2_bg{};  // menu rows: [0..5] white frames, [6..11] fills
-  std::array<Sprite*, kRowCount> menu_kyara{};
-  std::array<Label*, kRowCount> lbl_syouhinmei{};  // [0] also hosts the stock-page timer
-  std::array<Label*, kRowCount> lbl_nedan{};
-  std::array<Label*, kRowCount> lbl_sec{};
-  std::array<Sprite*, kRowCount> menu2_bg2{};  // dark cover of each row: the purchase gate
-  std::array<Label*, kRowCount> urikire_lbl{};
-  std::array<Label*, 2> menu_yajirusi{};  // item-page arrows: [0] left, [1] right
-  std::array<Sprite*, kRowCount> menu_coin{};
-  std::array<Sprite*, 2 * kEnemyCount> zukan{};  // encyclopedia: [0..15] frames, [16..31] fills
-  std::array<Sprite*, kEnemyCount> zukan_enemy{};
-  Sprite* setumei = nullptr;  // help picture
+  std::array<Sprite*, kRowCount> menu_kyara{};    // unit icon of each row (kyara: character)
+  // Upper text of each row, the product name (syouhinmei); [0] also hosts the stock-page timer.
+  std::array<Label*, kRowCount> lbl_syouhinmei{};
+  std::array<Label*, kRowCount> lbl_nedan{};       // price text (nedan: price)
+  std::array<Label*, kRowCount> lbl_sec{};         // lower text: damage per second (sec), a description
+  std::array<Sprite*, kRowCount> menu2_bg2{};      // dark cover of each row: the purchase gate
+  std::array<Label*, kRowCount> urikire_lbl{};     // sold-out mark over an owned item (urikire: sold out)
+  std::array<Label*, 2> menu_yajirusi{};           // item-page arrows (yajirusi): kLeftArrow, kRightArrow
+  std::array<Sprite*, kRowCount> menu_coin{};      // coin icon before a row's price
+  std::array<Sprite*, 2 * kEnemyCount> zukan{};    // encyclopedia (zukan): [0..15] frames, [16..31] fills
+  std::array<Sprite*, kEnemyCount> zukan_enemy{};  // enemy picture of each encyclopedia cell
+  Sprite* setumei = nullptr;                       // help picture (setumei: explanation)
 
  private:
   // The filling of row i (0..5) for the open page, after the row's reset; one file per page.
@@ -101,7 +121,7 @@ class Menus {
   Header& header_;
   const DamageModel& damage_model_;
   const Items& items_;
-  Acceleration& acceleration_;
+  const Acceleration& acceleration_;
 };
 
 }  // namespace pelmira

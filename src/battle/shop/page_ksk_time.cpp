@@ -5,6 +5,7 @@
 
 #include "battle/battle_layout.h"
 #include "battle/forever.h"
+#include "battle/rules/stock_page_text.h"
 #include "battle/shop/menus.h"
 #include "battle/stock/acceleration.h"
 #include "platform/engine/actions.h"
@@ -34,6 +35,12 @@ constexpr std::array<Note, 3> kNotes = {{
 
 }  // namespace
 
+void Menus::showKskTime() {
+  const StockPageText text = acceleration_.pageText();
+  lbl_syouhinmei[kLiveRow]->setString(text.count);
+  lbl_sec[kLiveRow]->setString(text.next);
+}
+
 void Menus::fillKskTimeRow(int i) {
   const auto r = static_cast<std::size_t>(i);
   const float y = layout::rowY(i);
@@ -51,9 +58,7 @@ void Menus::fillKskTimeRow(int i) {
     centre(lbl_sec[r], lowerY, kLiveFontSize);
     // Written at once and every 60 s until the page's back button stops the label's actions.
     lbl_syouhinmei[r]->runAction(
-        Repeat::create(Sequence::create({CallFunc::create([this] { acceleration_.showKskTime(); }),
-                                         DelayTime::create(kLiveTextInterval)}),
-                       kForever));
+        forever({CallFunc::create([this] { showKskTime(); }), DelayTime::create(kLiveTextInterval)}));
   } else if (i == kResetRow) {
     lbl_syouhinmei[r]->setString("更新游戏内时间");
     centre(lbl_syouhinmei[r], y, kResetFontSize);

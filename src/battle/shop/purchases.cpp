@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "battle/click_sound.h"
 #include "battle/formation/formation.h"
 #include "battle/header/header.h"
 #include "battle/hits/hits.h"
@@ -15,22 +16,12 @@
 #include "battle/shop/items.h"
 #include "battle/shop/menus.h"
 #include "battle/shop/page_numbers.h"
-#include "platform/audio/sound_engine.h"
 #include "platform/engine/label.h"
 #include "platform/store/user_defaults.h"
 #include "platform/system/clock.h"
 #include "progress/progress.h"
 
 namespace pelmira {
-namespace {
-
-constexpr const char* kClickSound = "se_select.mp3";
-
-void playClick() {
-  SoundEngine::shared().playEffect(kClickSound);
-}
-
-}  // namespace
 
 void Purchases::hireKorvel(int k) {
   // The hero's row is always covered: kind 0 is never hired.
@@ -40,7 +31,7 @@ void Purchases::hireKorvel(int k) {
   progress_.setGoald(saturatingSub(progress_.goald(), price));
   formation_.addKorvel(k);
   progress_.setCnt(k, progress_.getCnt(k) + 1);
-  showGoald();
+  header_.showGoald(progress_.goald());
   menus_.showMenu(true);
   hits_.showComment(join_msg[static_cast<std::size_t>(k)]);
   refreshSecDamage();
@@ -54,7 +45,7 @@ void Purchases::levelUpKorvel(int k) {
   const int64_t price = levelPrice(k, progress_.getLv(k));
   progress_.setLv(k, progress_.getLv(k) + 1);
   progress_.setGoald(saturatingSub(progress_.goald(), price));
-  showGoald();
+  header_.showGoald(progress_.goald());
   menus_.showMenu(true);
   hits_.showComment(levelup_msg[static_cast<std::size_t>(k)]);
   refreshSecDamage();
@@ -67,7 +58,7 @@ void Purchases::buyItem(int page, int row) {
   const auto i = static_cast<std::size_t>(n);
   playClick();
   progress_.setGoald(saturatingSub(progress_.goald(), item_price[i]));
-  showGoald();
+  header_.showGoald(progress_.goald());
   hits_.showComment(std::string(item_name[i]) + " 入手了");
   UserDefaults& d = progress_.useStore();
   d.setInteger(1, itemKey(n));
@@ -78,10 +69,6 @@ void Purchases::buyItem(int page, int row) {
   // same transaction, so that the item is never on disk without its price paid.
   progress_.dataSave();
   menus_.showMenu(true);
-}
-
-void Purchases::showGoald() {
-  header_.lbl_gold->setString(header_.setKanma(progress_.goald()));
 }
 
 void Purchases::refreshSecDamage() {

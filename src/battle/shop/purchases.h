@@ -4,9 +4,6 @@
 // coins and a message, draws its page again and ends with a save. Main thread only.
 #pragma once
 
-#include <functional>
-#include <utility>
-
 namespace pelmira {
 
 class Chest;
@@ -20,9 +17,9 @@ class Progress;
 
 class Purchases {
  public:
-  // `startSupportTimer`: starts the support-attack timer of a tier (1..3) the battle screen keeps.
+  // `hits` shows the messages and starts a bought support attack's timer.
   Purchases(Progress& progress, DamageModel& damage_model, Items& items, Header& header, Menus& menus,
-            Formation& formation, Chest& chest, Hits& hits, std::function<void(int)> startSupportTimer)
+            Formation& formation, Chest& chest, Hits& hits)
       : progress_(progress),
         damage_model_(damage_model),
         items_(items),
@@ -30,8 +27,7 @@ class Purchases {
         menus_(menus),
         formation_(formation),
         chest_(chest),
-        hits_(hits),
-        startSupportTimer_(std::move(startSupportTimer)) {}
+        hits_(hits) {}
 
   // A unit of kind k (1..5, companions page); the hero and any other k do nothing.
   void hireKorvel(int k);
@@ -43,8 +39,6 @@ class Purchases {
  private:
   // What owning item n (0..23) changes, from now on (purchases_items.cpp).
   void applyItemEffect(int n);
-  // The header's coin count.
-  void showGoald();
   // Recomputes the rate of damage done while away for the new counts, levels and items.
   void refreshSecDamage();
 
@@ -56,7 +50,6 @@ class Purchases {
   Formation& formation_;
   Chest& chest_;
   Hits& hits_;
-  std::function<void(int)> startSupportTimer_;
 };
 
 }  // namespace pelmira

@@ -1,6 +1,7 @@
 // What an item changes once bought: the damage lines raise their kind's hit, the support attack
 // starts its timer, the stock and chest lines shorten their periods from the next one on.
 #include "battle/chest/chest.h"
+#include "battle/hits/hits.h"
 #include "battle/rules/damage_model.h"
 #include "battle/rules/item_catalogue.h"
 #include "battle/shop/items.h"
@@ -21,14 +22,13 @@ void Purchases::applyItemEffect(int n) {
       damage_model_.applyDamageItem(item.line - kSensi + 1, item.tier);
       return;
     case kTap:
-      startSupportTimer_(item.tier);
+      hits_.startSupportTimer(item.tier);
       return;
     case kKsk:
       progress_.setFeaver_time(Items::cutStockMinutes(progress_.feaver_time(), item.tier));
       return;
     case kBonus:
-      // A chest draw already waiting keeps its delay.
-      chest_.bonus_time = Items::cutChestInterval(chest_.bonus_time, item.tier);
+      chest_.setInterval(Items::cutChestInterval(chest_.bonus_time, item.tier));
       return;
   }
 }

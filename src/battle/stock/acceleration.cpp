@@ -38,6 +38,10 @@ void Acceleration::startAcceleration() {
   battle_.taosu_bg->setVisible(true);
 }
 
+bool Acceleration::running() const {
+  return ksk->isVisible();
+}
+
 void Acceleration::kskEnd() {
   ksk->stopAllActions();
   battle_.taosu_bg->setVisible(false);

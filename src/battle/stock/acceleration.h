@@ -9,23 +9,24 @@
 
 #include <array>
 
+#include "battle/rules/stock_page_text.h"
+
 namespace pelmira {
 
 struct BattleState;
-class Hits;
 class Layer;
-class Menus;
 class Progress;
 class Sprite;
 
 class Acceleration {
  public:
   static constexpr int kStockIconCount = 5;
+  // The message the acceleration-time page's reset shows.
+  static constexpr const char* kResetMessage = "游戏内时间更新了";
 
-  // `battle`: the speed and the tint; `menus`: the acceleration-time page's first row; `hits`:
-  // the rising message.
-  Acceleration(Layer& layer, Progress& progress, BattleState& battle, Menus& menus, Hits& hits)
-      : layer_(layer), progress_(progress), battle_(battle), menus_(menus), hits_(hits) {}
+  // `battle`: the speed and the tint.
+  Acceleration(Layer& layer, Progress& progress, BattleState& battle)
+      : layer_(layer), progress_(progress), battle_(battle) {}
 
   // The stock icons, the refill shown on them, then the hidden running icon.
   void createStock();
@@ -44,8 +45,11 @@ class Acceleration {
   // The acceleration-time page's reset: the stock emptied and its period started now, saved at
   // once. A running acceleration goes on.
   void kskTimeReset();
-  // The acceleration-time page's live text on its first row.
-  void showKskTime();
+  // The acceleration-time page's live text: the stock with the periods passed since its last
+  // refill, and the minutes to the next one. Nothing is refilled.
+  StockPageText pageText() const;
+  // An acceleration is running (its icon shows).
+  bool running() const;
 
   std::array<Sprite*, kStockIconCount> sp_ferver{};  // stock icons
   Sprite* ksk = nullptr;  // acceleration running; host of the 60 s acceleration timer
@@ -54,8 +58,6 @@ class Acceleration {
   Layer& layer_;
   Progress& progress_;
   BattleState& battle_;
-  Menus& menus_;
-  Hits& hits_;
 };
 
 }  // namespace pelmira

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "app/app_controller.h"
+#include "battle/click_sound.h"
 #include "battle/game.h"
 #include "battle/shop/page_numbers.h"
 #include "battle/touch/touch_boxes.h"
@@ -16,7 +17,6 @@
 namespace pelmira {
 namespace {
 
-constexpr const char* kClickSound = "se_select.mp3";
 constexpr double kRestartFade = 3.0;
 
 }  // namespace
@@ -156,10 +156,6 @@ void Game::actOn(const TouchTarget& target, Point p) {
       pressRow(target.index);
       return;
   }
-}
-
-void Game::playClick() const {
-  SoundEngine::shared().playEffect(kClickSound);
 }
 
 }  // namespace pelmira

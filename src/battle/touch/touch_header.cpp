@@ -1,6 +1,7 @@
 // The header buttons of the battle page: the tweet with its daily reward, the leaderboard, the
 // friend ranking, the sound switch and the other games.
 #include "app/app_controller.h"
+#include "battle/click_sound.h"
 #include "battle/game.h"
 #include "battle/roster.h"
 #include "battle/rules/amount_math.h"
@@ -34,9 +35,7 @@ void Game::pressHeaderButton(int button) {
     case HeaderButton::SoundSwitch: {
       playClick();
       app_.volChange();
-      const bool wasOn = header.sound[0]->isVisible();
-      header.sound[0]->setVisible(!wasOn);
-      header.sound[1]->setVisible(wasOn);
+      header.switchSoundPicture();
       return;
     }
     case HeaderButton::OtherGames:
@@ -48,7 +47,7 @@ void Game::pressHeaderButton(int button) {
 
 void Game::tweet() {
   // The house banner shows in the screenshot; the banner timer decides again later.
-  header.banner->setVisible(true);
+  header.showHouseBanner();
   playClick();
   auto screenshot = app_.takeGrabScreenImage();
   if (app_.getTweetCoin()) payTweetReward();
@@ -60,10 +59,8 @@ void Game::payTweetReward() {
   const int64_t reward =
       saturatingMul(damage_model.getSecDamage(currentRoster(progress_)), kTweetRewardSeconds);
   progress_.setGoald(saturatingAdd(progress_.goald(), reward));
-  header.lbl_gold->setString(header.setKanma(progress_.goald()));
-  hits.showComment(header.setKanma(saturatingMul(damage_model.getSecDamage(currentRoster(progress_)),
-                                                 kTweetRewardSeconds)) +
-                   " 硬币入手！");
+  header.showGoald(progress_.goald());
+  hits.showComment(header.setKanma(reward) + " 硬币入手！");
   progress_.saveTweetReward(Clock::shared().wallClock());
 }
 

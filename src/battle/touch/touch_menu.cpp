@@ -1,8 +1,10 @@
-// The touch actions of the menu: the tabs with their titles, the back button of every page, the
-// item-page arrows and the rows of the companions, levels, other, acceleration-time and item pages.
+// The touch actions of the menu: the tabs, the back button of every page, the item-page arrows
+// and the rows of the companions, levels, other, acceleration-time and item pages. Menus opens and
+// closes the pages; these only choose which.
 #include <array>
 
 #include "app/app_controller.h"
+#include "battle/click_sound.h"
 #include "battle/game.h"
 #include "battle/shop/page_numbers.h"
 #include "build_settings.h"
@@ -15,83 +17,38 @@
 namespace pelmira {
 namespace {
 
-struct Tab {
-  int page;
-  const char* title;
+// The page each tab opens.
+constexpr std::array<int, Menus::kTabCount> kTabPages = {
+    page::kCompanions, page::kLevels, page::kFirstItems, page::kData, page::kEncyclopedia, page::kOther,
 };
-constexpr std::array<Tab, Menus::kTabCount> kTabs = {{
-    {page::kCompanions, "同伴"},
-    {page::kLevels, "等级"},
-    {page::kFirstItems, "道具 1/4"},
-    {page::kData, "数据"},
-    {page::kEncyclopedia, "图鉴"},
-    {page::kOther, "其他"},
-}};
-
-constexpr const char* kOtherTitle = "其他";
-constexpr const char* kCreditsTitle = "信用";
-constexpr const char* kKskTimeTitle = "加速时间确认";
-constexpr std::array<const char*, 4> kItemTitles = {"道具 1/4", "道具 2/4", "道具 3/4", "道具 4/4"};
 
 enum OtherPageRow { kReviewRow, kMakerRow, kOtherGamesRow, kHelpRow, kCreditsRow, kKskTimeRow };
 
 }  // namespace
 
 void Game::openTab(int tab) {
-  const Tab& t = kTabs[static_cast<std::size_t>(tab)];
-  menus.page_no = t.page;
+  const int page = kTabPages[static_cast<std::size_t>(tab)];
   playClick();
-  menus.lbl_menu_name->setString(t.title);
-  if (t.page == page::kFirstItems) {
-    menus.menu_yajirusi[kLeftArrow]->setVisible(false);
-    menus.menu_yajirusi[kRightArrow]->setVisible(true);
-    menus.showMenu(true);
-    app_.showBanner(false);
-    app_.showBanner2(false);
-  } else if (t.page == page::kData) {
-    // The data page is the only one with the two rows of ad icons.
-    menus.showMenu(true);
-    app_.showBanner(true);
-    app_.showBanner2(true);
-  } else {
-    menus.showMenu(true);
-  }
+  menus.openPage(page);
+  // The item tab hides the icon grids once more after its overlay has hidden them.
+  if (page == page::kFirstItems) menus.showIconGrids(false);
 }
 
 void Game::pressBackButton() {
-  if (menus.page_no == page::kCredits || menus.page_no == page::kKskTime) {
-    // The acceleration-time page's 60-second text timer ends with the page.
-    if (menus.page_no == page::kKskTime) menus.lbl_syouhinmei[0]->stopAllActions();
-    menus.lbl_menu_name->setString(kOtherTitle);
-    menus.page_no = page::kOther;
-    playClick();
-    menus.showMenu(true);
-    return;
-  }
-  const bool itemPage = page::isItems(menus.page_no);
-  const bool data = menus.page_no == page::kData;
-  menus.page_no = page::kBattle;
-  if (itemPage) {
-    menus.menu_yajirusi[kLeftArrow]->setVisible(false);
-    menus.menu_yajirusi[kRightArrow]->setVisible(false);
-  }
   playClick();
-  if (data) {
-    app_.showBanner(false);
-    app_.showBanner2(false);
+  // The credits and the acceleration-time page lead back to the other page; every other page to
+  // the battle.
+  if (menus.page_no == page::kCredits || menus.page_no == page::kKskTime) {
+    menus.openPage(page::kOther);
+  } else {
+    menus.close();
   }
-  menus.showMenu(false);
 }
 
 void Game::turnItemPage(int arrow) {
   if (!menus.menu_yajirusi[static_cast<std::size_t>(arrow)]->isVisible()) return;
-  const int q = arrow == kLeftArrow ? menus.page_no - 1 : menus.page_no + 1;
   playClick();
-  menus.lbl_menu_name->setString(kItemTitles[static_cast<std::size_t>(q - page::kFirstItems)]);
-  menus.menu_yajirusi[kLeftArrow]->setVisible(q > page::kFirstItems);
-  menus.menu_yajirusi[kRightArrow]->setVisible(q < page::kLastItems);
-  menus.page_no = q;
-  menus.showMenu(true);
+  menus.openPage(arrow == kLeftArrow ? menus.page_no - 1 : menus.page_no + 1);
 }
 
 void Game::pressRow(int row) {
@@ -104,7 +61,10 @@ void Game::pressRow(int row) {
   } else if (menus.page_no == page::kOther) {
     pressOtherPageRow(row);
   } else if (menus.page_no == page::kKskTime && row == page::kKskResetRow) {
-    acceleration.kskTimeReset();  // no click sound
+    // No click sound.
+    hits.showComment(Acceleration::kResetMessage);
+    acceleration.kskTimeReset();
+    menus.showKskTime();
   }
 }
 
@@ -129,14 +89,10 @@ void Game::pressOtherPageRow(int row) {
       menus.showSetumei(app_.setumei_flg());
       return;
     case kCreditsRow:
-      menus.lbl_menu_name->setString(kCreditsTitle);
-      menus.page_no = page::kCredits;
-      menus.showMenu(true);
+      menus.openPage(page::kCredits);
       return;
     case kKskTimeRow:
-      menus.lbl_menu_name->setString(kKskTimeTitle);
-      menus.page_no = page::kKskTime;
-      menus.showMenu(true);
+      menus.openPage(page::kKskTime);
       return;
     default:
       return;

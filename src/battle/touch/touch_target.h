@@ -8,10 +8,6 @@ namespace pelmira {
 enum class HeaderButton { Tweet, Leaderboard, FriendRanking, SoundSwitch, OtherGames };
 inline constexpr int kHeaderButtonCount = 5;
 
-// The two item-page arrows.
-inline constexpr int kLeftArrow = 0;
-inline constexpr int kRightArrow = 1;
-
 struct TouchTarget {
   enum class Kind {
     None,          // outside every box, or a box whose gate is closed
@@ -21,7 +17,7 @@ struct TouchTarget {
     HeaderButton,  // index: HeaderButton as int
     StockIcon,     // index: stock icon 0..4 (shown, at speed 1.0)
     BackButton,    // the back button of the open page
-    ItemArrow,     // index: kLeftArrow or kRightArrow; the page turns only if the arrow is shown
+    ItemArrow,     // index: kLeftArrow or kRightArrow (menus.h); the page turns only if the arrow is shown
     Row,           // index: row 0..5 of the open page, which acts on it
   };
 

@@ -20,16 +20,6 @@ void put16(std::ofstream& out, std::uint16_t v) {
 
 }  // namespace
 
-SoundFolder::SoundFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "pelmira-sound-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
-}
-
-SoundFolder::~SoundFolder() {
-  std::filesystem::remove_all(path_);
-}
-
 void SoundFolder::writeTone(const std::string& file) const {
   constexpr std::uint32_t kRate = 22050;
   std::vector<std::int16_t> samples(kRate / 10);

@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <string>
 
+#include "tools/support/temporary_folder.h"
+
 namespace pelmira::testing {
 
 class SoundFolder {
  public:
-  SoundFolder();
-  ~SoundFolder();
   const std::string& path() const { return path_; }
   // A tenth of a second of a 16-bit mono sine tone as a WAV file.
   void writeTone(const std::string& file) const;
@@ -17,7 +17,8 @@ class SoundFolder {
   void writeGarbage(const std::string& file) const;
 
  private:
-  std::string path_;
+  TemporaryFolder folder_{"pelmira-sound"};
+  std::string path_ = folder_.path().string();
 };
 
 }  // namespace pelmira::testing

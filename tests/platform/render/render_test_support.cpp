@@ -12,16 +12,6 @@
 
 namespace pelmira::testing {
 
-PictureFolder::PictureFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "pelmira-pictures-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
-}
-
-PictureFolder::~PictureFolder() {
-  std::filesystem::remove_all(path_);
-}
-
 void PictureFolder::write(const std::string& name, int width, int height,
                           const std::function<Rgba(int x, int y)>& paint) const {
   RgbaImage image(width, height);

@@ -9,6 +9,7 @@
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
 #include "platform/render/rgba_image.h"
+#include "tools/support/temporary_folder.h"
 
 namespace pelmira::testing {
 
@@ -23,8 +24,6 @@ inline constexpr Rgba kBlackPixel{0, 0, 0, 255};
 // A fresh temporary folder of pictures, removed with the object.
 class PictureFolder {
  public:
-  PictureFolder();
-  ~PictureFolder();
   const std::string& path() const { return path_; }
   std::string file(const std::string& name) const { return path_ + "/" + name; }
 
@@ -39,7 +38,8 @@ class PictureFolder {
   void writeStandardPictures() const;
 
  private:
-  std::string path_;
+  TemporaryFolder folder_{"pelmira-pictures"};
+  std::string path_ = folder_.path().string();
 };
 
 // Resets the director, gives it a 320 x 568 window and the SDL loader on `folder` at `scale`,
