@@ -99,6 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReminderCase{"stock only", 0, 1, 3, 30, 600, {{kStockFull, 3000}}},
         ReminderCase{"defeated enemy", 1, 0, 0, 30, 0, {{kOneMoreHit, 0}, {kStockFull, 9000}}},
         ReminderCase{"negative rate", -4, 100, 5, 30, 0, {}},
+        // Only a stock of exactly 5 goes without the reminder.
+        ReminderCase{"stock above 5", 0, 1, 6, 30, 0, {{kStockFull, 1800 - 3600}}},
         ReminderCase{"rounded toward zero", 3, -10, 4, 15, 0, {{kOneMoreHit, -3}, {kStockFull, 900}}},
         ReminderCase{"very old stock date", 0, 1, 2, 30, 100000, {{kStockFull, 1800 - 100000 + 3600}}},
         // A clock set back leaves the stock below 0: 64-bit products, no overflow.

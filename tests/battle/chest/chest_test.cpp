@@ -128,6 +128,15 @@ TEST_F(ChestTest, TheThirdDrawChoosesTheRewardAndTheNextTwoPlaceTheChest) {
   }
 }
 
+TEST_F(ChestTest, TheFirstPlaceDrawGivesXAndTheSecondY) {
+  Game& game = buildPlaying();
+  // 0.25 x 320 and 0.75 x 350 + 100.
+  Random::script({kDrawZero, kKind2, kKind4, kKind1});
+  game.chest.bonusHantei();
+  ASSERT_TRUE(chestShown());
+  EXPECT_EQ(chest().position(), (Point{80.0f, 362.5f}));
+}
+
 TEST_F(ChestTest, OneDrawInFiveShowsTheChestAndTheDrawIsTakenWhateverHolds) {
   struct Case {
     long raw;

@@ -475,6 +475,21 @@ TEST_F(TouchDispatchTest, TheTweetRewardPaysSixHundredSecondsOfDamageAndSavesItW
   EXPECT_EQ(readSavedPair(UserDefaults::standard(), keys::kGoaldPair), 999999999999999999 + 4200);
 }
 
+TEST_F(TouchDispatchTest, TheTweetButtonPaysItsRewardOnceADay) {
+  // The screenshot paints the pictures themselves.
+  Director::shared().textureCache().setLoader(std::make_unique<SdlTextureLoader>(PELMIRA_RESOURCE_DIR, 1));
+  Game& game = buildPlaying();
+  AppController& app = AppController::shared();
+  app.setTweet_date(clock->wallClock() - 86400);
+  tap(305.0f, 468.0f);
+  EXPECT_EQ(app.goald(), 4200);
+  game.hits.lbl_comment->setString("");
+  tap(305.0f, 468.0f);
+  EXPECT_EQ(app.goald(), 4200);
+  EXPECT_EQ(game.hits.lbl_comment->string(), "");
+  EXPECT_EQ(heardCount("effect se_select.mp3"), 2);
+}
+
 TEST_F(TouchDispatchTest, TapsFromTheKillingHitUntilTheClosingPictureDoNothing) {
   Game& game = buildPlaying();
   AppController& app = AppController::shared();
