@@ -76,7 +76,7 @@ void HeadlessSession::wait(double seconds) {
   if (!(exactFrames < 0x1p63)) throw ScriptError("wait is too long to count in frames");
   const long long frames = std::llround(exactFrames);
   for (long long i = 0; i < frames; ++i) {
-    clock_->advanceFrame(kFrameSeconds);
+    clock_->advanceFrames(1);
     loop_.frame(kFrameSeconds);
   }
 }

@@ -22,7 +22,7 @@ class ScriptError : public std::runtime_error {
 
 class HeadlessSession {
  public:
-  static constexpr double kFrameSeconds = 1.0 / 60.0;
+  static constexpr double kFrameSeconds = VirtualClock::kFrameSeconds;
 
   HeadlessSession(std::filesystem::path dataDir, int screenHeight, double wallClockStart);
   ~HeadlessSession();

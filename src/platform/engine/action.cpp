@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/engine/director.h"
+
 namespace pelmira {
 
 void Action::start(Node* target) {
@@ -44,10 +46,16 @@ double IntervalAction::advance(double dt) {
 }
 
 double InstantAction::advance(double dt) {
-  if (!isDone()) {
-    markDone();
+  if (isDone()) return dt;
+  markDone();
+  Director* director = Director::existing();
+  if (director == nullptr) {
     execute();
+    return dt;
   }
+  // What the step starts begins at its moment, with the `dt` the frame has left after it.
+  const ActionManager::Moment moment(director->actionManager(), dt);
+  execute();
   return dt;
 }
 

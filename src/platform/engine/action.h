@@ -9,6 +9,8 @@
 // - Instant actions (call, show, place, ...) run when their moment is reached, in the frame that
 //   reaches it, in sequence order. A zero-length (or negative) interval completes at its first
 //   advance, even with a time step of 0; with a step of 0 nothing else moves.
+// - What an instant step starts (a call's new chain) begins at the step's moment: the ActionManager
+//   advances it in the same frame by the time the frame has left after that moment.
 // - A repeat of a zero-length action runs at most one round per frame.
 //
 // Ownership: nodes hold actions through the director's ActionManager (shared_ptr); composites

@@ -1,7 +1,11 @@
 // A clock that moves only when told: the headless runner's and the tests' time. Main thread only.
-// advanceFrame moves the frame time and the wall clock together (a frame was played); moveWallClock
-// moves only the wall clock (time spent away, or a clock set back).
+// advanceFrames plays frames of 1/60 s and advanceFrame a step of any length, each moving the frame
+// time and the wall clock together; moveWallClock moves only the wall clock (time spent away, or a
+// clock set back). Both clocks are derived from counts, not summed frame by frame: after n frames
+// the wall clock reads (start + the moves) + n / 60, whatever the epoch.
 #pragma once
+
+#include <cstdint>
 
 #include "platform/system/clock.h"
 
@@ -9,20 +13,28 @@ namespace pelmira {
 
 class VirtualClock : public Clock {
  public:
+  static constexpr int kFramesPerSecond = 60;
+  static constexpr double kFrameSeconds = 1.0 / kFramesPerSecond;
+
   // Starts with frame time 0 and the wall clock at wallStart seconds since the epoch.
   explicit VirtualClock(double wallStart = 0.0);
 
-  double frameTime() const override { return frameTime_; }
-  double wallClock() const override { return wallClock_; }
+  // The frames played divided by kFramesPerSecond, plus the steps of other lengths.
+  double frameTime() const override;
+  // wallStart plus the moves, then plus frameTime().
+  double wallClock() const override;
 
+  // Plays `count` frames of kFrameSeconds.
+  void advanceFrames(std::uint64_t count);
   // Moves both clocks by dt seconds; dt must be finite and not negative (frame time never goes back).
   void advanceFrame(double dt);
   // Moves only the wall clock by seconds (finite; negative sets it back).
   void moveWallClock(double seconds);
 
  private:
-  double frameTime_ = 0.0;
-  double wallClock_;
+  std::uint64_t frames_ = 0;
+  double steps_ = 0.0;  // the steps of other lengths
+  double wallStart_;    // the start and every move since
 };
 
 }  // namespace pelmira

@@ -15,8 +15,9 @@ namespace pelmira {
 namespace {
 
 constexpr double kJumpHeight = 72.0;
-// The frame in which the attack is built, at speed 1: after the stance of 0.8 s.
-constexpr int kAttackFrame = 49;
+// The frame at whose end the attack is built, at speed 1: the stance of 0.8 s begins with the
+// first frame.
+constexpr int kAttackFrame = 48;
 
 Rect unitCell(float x, float y) {
   return {{x, y}, {32, 32}};

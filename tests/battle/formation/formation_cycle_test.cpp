@@ -3,6 +3,7 @@
 // the way home and the next idle phase, each at its moment.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -141,10 +142,15 @@ std::vector<KindAttack> kindAttacks() {
   };
 }
 
-// The frame in which a moment t (seconds at speed 1 from the attack's start) falls, with the attack
-// built in frame `start`.
+// Where a moment t (seconds at speed 1 from the attack's start) lies, in frames, with the attack
+// built at the end of frame `start`.
 double frameOf(int start, double t, float speed) {
   return start + t * 60.0 / speed;
+}
+
+// The frame in which that moment falls: the first whose end reaches it.
+int frameOfMoment(int start, double t, float speed) {
+  return static_cast<int>(std::ceil(frameOf(start, t, speed) - 1e-4));
 }
 
 using FormationCycleTest = FormationTest;
@@ -172,7 +178,9 @@ TEST_F(FormationCycleTest, EveryKindAttacksAtItsMomentsAtSpeedOneAndTwo) {
       Random::script({kDrawHalf, kDrawQuarter, kDrawThreeQuarters});
       for (long raw : k.eventDraws) Random::script({raw});
 
-      const int start = 1 + static_cast<int>(48 / speed);  // frame in which the attack is built
+      // The stance begins with the screen and lasts 48 frames (24 at speed 2): the attack is built
+      // at the end of that frame.
+      const int start = static_cast<int>(48 / speed);
       std::vector<SlotFrame> rec = record(game, k.slot, start);
       // The next wait is drawn as the attack starts: 0.4 x (10 x 0.75) - 2 = 1, an idle phase of 9 s.
       EXPECT_FLOAT_EQ(game.formation.korvel_wait[slot], 1.0f);
@@ -183,8 +191,9 @@ TEST_F(FormationCycleTest, EveryKindAttacksAtItsMomentsAtSpeedOneAndTwo) {
       };
       EXPECT_EQ(Random::scriptedLeft(), 0u) << "draws left over after the attack";
 
-      // The stance: three turning cells, then the ready cell, before the attack's first frame.
-      EXPECT_EQ(rec.at(1).unitSheet, "korvel" + std::to_string(k.slotKind) + "_1.png");
+      // The stance: three turning cells from the first frame on, then the ready cell, before the
+      // attack's first frame.
+      EXPECT_EQ(rec.at(0).unitSheet, "korvel" + std::to_string(k.slotKind) + "_1.png");
       EXPECT_EQ(rec.at(static_cast<std::size_t>(start - 2)).unitSheet,
                 "korvel" + std::to_string(k.slotKind) + "_4.png");
       EXPECT_EQ(rec.at(static_cast<std::size_t>(start - 2)).unit, home);
@@ -214,7 +223,7 @@ TEST_F(FormationCycleTest, EveryKindAttacksAtItsMomentsAtSpeedOneAndTwo) {
       std::size_t hidden = static_cast<std::size_t>(std::floor(frameOf(start, k.effectAt + 0.05, speed)));
       while (hidden < rec.size() && rec[hidden].effectShown) ++hidden;
       ASSERT_LT(hidden, rec.size());
-      EXPECT_NEAR(static_cast<double>(hidden + 1), frameOf(start, k.effectAt + k.effectLength, speed), 1.0);
+      EXPECT_EQ(static_cast<int>(hidden + 1), frameOfMoment(start, k.effectAt + k.effectLength, speed));
       EXPECT_EQ(rec[hidden - 1].effectRect, k.effectLastCell);
 
       // The weapon, placed from the unit's position at its call.
@@ -233,25 +242,33 @@ TEST_F(FormationCycleTest, EveryKindAttacksAtItsMomentsAtSpeedOneAndTwo) {
       }
 
       // The hits: amounts, numbers 24 points above the effect, sounds; nothing else is heard.
-      const double end = frameOf(start, k.length, speed);
-      std::vector<std::pair<std::string, double>> sounds;
-      std::vector<double> hitFrames;
+      const int end = frameOfMoment(start, k.length, speed);
+      std::vector<std::pair<std::string, int>> sounds;
+      std::vector<int> hitFrames;
       std::size_t hitIndex = 0;
-      for (std::size_t f = 0; f < rec.size() && static_cast<double>(f + 1) <= end; ++f) {
-        for (const std::string& s : rec[f].sounds) sounds.emplace_back(s, static_cast<double>(f + 1));
+      for (std::size_t f = 0; f < rec.size() && static_cast<int>(f + 1) <= end; ++f) {
+        for (const std::string& s : rec[f].sounds) sounds.emplace_back(s, static_cast<int>(f + 1));
         const int64_t before = f == 0 ? 0 : rec[f - 1].allDamage;
         if (rec[f].allDamage == before) continue;
-        hitFrames.push_back(static_cast<double>(f + 1));
+        hitFrames.push_back(static_cast<int>(f + 1));
         const int64_t amount = k.amount * static_cast<int64_t>(speed);
         EXPECT_EQ(rec[f].allDamage - before, amount) << "hit " << hitIndex;
         ASSERT_EQ(rec[f].numbers.size(), 1u) << "hit " << hitIndex;
         EXPECT_EQ(rec[f].numbers[0].first, std::to_string(amount));
-        EXPECT_EQ(rec[f].numbers[0].second, (rec[f].effectPos + Point{0, 24}));
+        // The number rises from 24 points above the effect from the hit's moment on (after a fade-in
+        // of 0.01 s, by 32 points in 0.7 s): a hit inside a frame shows the rest of that frame's rise.
+        ASSERT_LT(hitIndex, k.hits.size());
+        const double t = k.hits[hitIndex];
+        const double left = (frameOfMoment(start, t, speed) - frameOf(start, t, speed)) / 60.0;
+        const double rise = 32.0 * std::clamp((left - 0.01 / speed) / (0.7 / speed), 0.0, 1.0);
+        const Point base = rec[f].effectPos + Point{0, 24};
+        EXPECT_EQ(rec[f].numbers[0].second.x, base.x) << "hit " << hitIndex;
+        EXPECT_NEAR(rec[f].numbers[0].second.y, base.y + rise, 1e-3) << "hit " << hitIndex;
         ++hitIndex;
       }
       ASSERT_EQ(hitFrames.size(), k.hits.size());
       for (std::size_t i = 0; i < k.hits.size(); ++i) {
-        EXPECT_NEAR(hitFrames[i], frameOf(start, k.hits[i], speed), 1.0) << "hit " << i;
+        EXPECT_EQ(hitFrames[i], frameOfMoment(start, k.hits[i], speed)) << "hit " << i;
       }
       std::vector<std::pair<std::string, double>> expectedSounds = k.otherSounds;
       if (k.hitSound) {
@@ -262,8 +279,7 @@ TEST_F(FormationCycleTest, EveryKindAttacksAtItsMomentsAtSpeedOneAndTwo) {
       ASSERT_EQ(sounds.size(), expectedSounds.size());
       for (std::size_t i = 0; i < sounds.size(); ++i) {
         EXPECT_EQ(sounds[i].first, expectedSounds[i].first);
-        EXPECT_NEAR(sounds[i].second, frameOf(start, expectedSounds[i].second, speed), 1.0)
-            << sounds[i].first;
+        EXPECT_EQ(sounds[i].second, frameOfMoment(start, expectedSounds[i].second, speed)) << sounds[i].first;
       }
       if (k.slotKind == 6) {
         // Each burst at its own spot, drawn at the call around the first point.
@@ -281,8 +297,8 @@ TEST_F(FormationCycleTest, EveryKindAttacksAtItsMomentsAtSpeedOneAndTwo) {
       const std::string idleSheet = "korvel" + std::to_string(k.slotKind) + "_2.png";
       while (idle < rec.size() && rec[idle].unitSheet != idleSheet) ++idle;
       ASSERT_LT(idle, rec.size());
-      // The idle phase starts in the frame of the attack's last call; its first cell shows in the next.
-      EXPECT_NEAR(static_cast<double>(idle), end, 1.0) << "attack length";
+      // The idle phase starts in the frame of the attack's last call and shows its first cell there.
+      EXPECT_EQ(static_cast<int>(idle + 1), end) << "attack length";
       EXPECT_EQ(rec[idle].unit, home);
       EXPECT_FALSE(rec[idle].unitFlip);
 
@@ -291,7 +307,8 @@ TEST_F(FormationCycleTest, EveryKindAttacksAtItsMomentsAtSpeedOneAndTwo) {
       const std::string turnSheet = "korvel" + std::to_string(k.slotKind) + "_1.png";
       while (stance < rec.size() && rec[stance].unitSheet != turnSheet) ++stance;
       ASSERT_LT(stance, rec.size());
-      EXPECT_NEAR(static_cast<double>(stance), end + 9.0 * 60.0 / speed, 1.0) << "next idle phase";
+      EXPECT_EQ(static_cast<int>(stance + 1), frameOfMoment(start, k.length + 9.0, speed))
+          << "next idle phase";
     }
   }
 }

@@ -46,14 +46,15 @@ TEST_F(FormationEdgeTest, DrawsOfOneLandAtTheFarthestPointsAndGiveTheLongestWait
   const Sprite& enemy = *game.battle.enemy;
   const Point e = enemy.position();
   const float h = enemy.textureRect().size.height;
-  std::vector<SlotFrame> rec = record(game, kFirstHired, 49 + 36);
+  // The stance from the first frame on (48 frames), then the jump: landed 0.6 s into the attack.
+  std::vector<SlotFrame> rec = record(game, kFirstHired, 48 + 36);
   EXPECT_EQ(rec.back().unit, (Point{e.x + 96.0f, e.y + h / 2.0f}));
   // The wait redrawn with 1.0 is 2: the next idle phase lasts 8 s.
   EXPECT_FLOAT_EQ(game.formation.korvel_wait[kFirstHired], 2.0f);
   Random::script({kDrawHalf, kDrawHalf});  // its two hits
-  // Home at 4.1 s; the idle loop's first cell shows in the frame after.
-  EXPECT_NEAR(*framesUntilSheet(game, kFirstHired, 4, UnitSheet::Idle, 600), (4.1 - 0.6) * 60 + 1, 1.0);
-  EXPECT_NEAR(*framesUntilSheet(game, kFirstHired, 4, UnitSheet::Turn, 600), 8.0 * 60, 1.0);
+  // Home at 4.1 s, where the idle loop shows its first cell; the next stance 8 s later.
+  EXPECT_EQ(*framesUntilSheet(game, kFirstHired, 4, UnitSheet::Idle, 600), std::lround((4.1 - 0.6) * 60));
+  EXPECT_EQ(*framesUntilSheet(game, kFirstHired, 4, UnitSheet::Turn, 600), 8 * 60);
 }
 
 TEST_F(FormationEdgeTest, AHeroDrawingOneLandsSixtyFourPointsRightAndAFlameOnTheBoxCorner) {
@@ -83,7 +84,7 @@ TEST_F(FormationEdgeTest, AUnitPlacedWhenTheScreenIsBuiltWaitsAtLeastThreeSecond
   Random::script({kDrawZero /* hero */, kDrawOne /* warrior: 10 - 3 */, kDrawZero /* track */});
   Game& game = build();
   EXPECT_FLOAT_EQ(game.formation.korvel_wait[kFirstHired], 7.0f);
-  EXPECT_NEAR(*framesUntilSheet(game, kFirstHired, 2, UnitSheet::Turn, 600), 3.0 * 60 + 1, 1.0);
+  EXPECT_EQ(*framesUntilSheet(game, kFirstHired, 2, UnitSheet::Turn, 600), 3 * 60);
 }
 
 TEST_F(FormationEdgeTest, ASpeedChangeDuringAnAttackKeepsItsPaceAndTheHitFollowsTheSpeedWhenItLands) {
@@ -93,10 +94,10 @@ TEST_F(FormationEdgeTest, ASpeedChangeDuringAnAttackKeepsItsPaceAndTheHitFollows
   Random::script({kDrawHalf, kDrawHalf, kDrawHalf, kDrawHalf, kDrawHalf, kDrawHalf});
   // The attack starts at speed 2 (after a 0.4 s stance); acceleration ends 0.2 s into it, before
   // the spell circle is called.
-  std::vector<SlotFrame> rec = record(game, kFirstHired, 25 + 12);
+  const int start = 24;  // the attack is built at the end of this frame
+  std::vector<SlotFrame> rec = record(game, kFirstHired, start + 12);
   game.battle.speed = 1.0f;
   for (SlotFrame& f : record(game, kFirstHired, 300)) rec.push_back(std::move(f));
-  const int start = 25;
   // The hit comes at the attack's own pace (2.6 s / 2) with the amount of speed 1.
   int hitFrame = 0;
   for (std::size_t f = 1; f < rec.size(); ++f) {
@@ -106,7 +107,7 @@ TEST_F(FormationEdgeTest, ASpeedChangeDuringAnAttackKeepsItsPaceAndTheHitFollows
       break;
     }
   }
-  EXPECT_NEAR(hitFrame, start + 1.3 * 60, 1.0);
+  EXPECT_EQ(hitFrame, start + std::lround(1.3 * 60));
   // The circle, called at 0.4 s at speed 1, shows from 0.9 s and would run until 2.0 s; the
   // attack's own hide at 1.75 s cuts it on a cell of its own, not the blank one.
   const int cut = start + static_cast<int>(1.75 * 60);
@@ -131,8 +132,8 @@ TEST_F(FormationEdgeTest, ASecondSwordsmanRunStartsUnflippedAndUpright) {
   run(8.0 - 0.1);
   // Scripted only now: the hero's own attack, at 10 s, has taken its draws.
   Random::script({kDrawHalf, kDrawHalf, kDrawHalf, kDrawHalf, kDrawHalf});
-  const std::vector<SlotFrame> rec = record(game, kFirstHired, 49 + 120);
-  const int start = 49;
+  const int start = 48;  // the stance came with the recording's first frame; the attack follows it
+  const std::vector<SlotFrame> rec = record(game, kFirstHired, start + 120);
   const SlotFrame& sweep = rec.at(static_cast<std::size_t>(start + 90 + 2));  // 1.5 s + 0.03
   EXPECT_EQ(sweep.effectTurn, 0.0f);
   EXPECT_EQ(sweep.effectPicture, "kiru3.png");
@@ -192,8 +193,9 @@ TEST_F(FormationEdgeTest, AUnitHiredDuringTheBattleTakesTheNextSlotWhateverItsKi
   ASSERT_NE(sprite("effect[31]"), nullptr);
   EXPECT_EQ(sprite("korvel[31]")->position(), layout::slotUnitPoint(31));
   EXPECT_EQ(*framesUntilSheet(game, 31, 6, UnitSheet::Idle, 5), 1);
-  // The stance is called 5 s after the hire and shows its first cell in the next frame.
-  EXPECT_NEAR(*framesUntilSheet(game, 31, 6, UnitSheet::Turn, 600) + 1, 5.0 * 60 + 1, 1.0);
+  // The stance is called 5 s after the hire (frame 300, counted here from frame 1) and shows its
+  // first cell in that frame.
+  EXPECT_EQ(*framesUntilSheet(game, 31, 6, UnitSheet::Turn, 600), 5 * 60 - 1);
   Random::script({kDrawHalf});
   game.formation.addKorvel(kMage);
   EXPECT_EQ(game.formation.korvel_kbn[static_cast<std::size_t>(placement_order[4])], 3);

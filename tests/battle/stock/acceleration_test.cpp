@@ -210,6 +210,20 @@ TEST_F(AccelerationTest, ThePageOpenedFromItsRowShowsTheStockAndTheMinutesToTheN
   }
 }
 
+TEST_F(AccelerationTest, AfterAStockItemThePageShowsTheMinutesLeftOfThePeriodNowRunning) {
+  // The 5-minute item bought 29 min 15 s into a 30-minute period: one period of 25 minutes has
+  // passed and 4 minutes of the next have run, as the next refill will count them.
+  storeCoins(priceOf("魔力的宝石"));
+  buildWithStock(2, 29.25);
+  buyItem("魔力的宝石");
+  ASSERT_EQ(app().feaver_time(), 25);
+  tapBack();
+  openKskTimePage();
+  EXPECT_EQ(pageCount(), "加速力量数:3");
+  EXPECT_EQ(pageNext(), "离下次加速力量剩余:21分");
+  EXPECT_EQ(app().ferver_cnt(), 2);  // the page refills nothing
+}
+
 TEST_F(AccelerationTest, ThePagesTimerRewritesItsTextAMinuteLater) {
   buildWithStock(3, 12.5);
   openKskTimePage();

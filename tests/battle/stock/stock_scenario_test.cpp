@@ -99,6 +99,24 @@ TEST(StockScenario, TheResetRowIsSavedAtOnceAndMakesNoCall) {
   EXPECT_EQ(run.dump(3)["ferver_cnt"].asInt(), 0);
 }
 
+TEST(StockScenario, ThePageOpenTwoHoursInTheBackgroundWithAFullStockShowsAtMostFive) {
+  HeadlessRunner runner;
+  // The screen starts 1 s after the launch. The page opens 50 s into the screen, so after the
+  // time away its own timer (at 110 s) rewrites the text before the refill (at 120 s) runs.
+  HeadlessRun run = runOk(runner, std::string(kLaunch) + "set int key_ferver_cnt 5\n" + kRelaunch +
+                                      "wait 48.5\ntap 290 65\ntap 160 110\nwait 15\ndump game\n"
+                                      "event background\nclock +7200\nevent foreground\nwait 45.5\n"
+                                      "dump nodes\ndump game\n");
+  const JsonValue& nodes = run.dump(1);
+  EXPECT_EQ(findNode(nodes, "lbl_syouhinmei[0]")["text"].asString(), "加速力量数:5");
+  EXPECT_EQ(findNode(nodes, "lbl_sec[0]")["text"].asString(), "加速力量最大数");
+  const JsonValue& after = run.dump(2);
+  EXPECT_EQ(after["page_no"].asInt(), 8);
+  // Not refilled yet: the four periods away are still to be used up.
+  EXPECT_EQ(after["ferver_cnt"].asInt(), 5);
+  EXPECT_EQ(after["ferver_date"].asDouble(), run.dump(0)["ferver_date"].asDouble());
+}
+
 TEST(StockScenario, ScriptedDrawsShowAChestWhoseTapIsOneHitAndOneCall) {
   std::string zeros = "random";
   for (int i = 0; i < 2000; ++i) zeros += " 0";

@@ -1,5 +1,10 @@
 // Calls made by actions may change anything: stop actions, start actions, add, remove or destroy
 // nodes, replace the scene. These cases must stay memory-safe (they also run under ASan/UBSan).
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine_fixture.h"
 #include "platform/engine/actions.h"
 
@@ -50,18 +55,104 @@ TEST_F(ActionSafety, CallThatStopsOneActionLeavesTheOthers) {
   EXPECT_EQ(node->numberOfRunningActions(), 1u);
 }
 
-TEST_F(ActionSafety, CallThatStartsActionsGivesThemTheirFirstStepNextFrame) {
+TEST_F(ActionSafety, CallThatStartsActionsBeginsThemAtItsMomentInTheSameFrame) {
+  // Frames of 0.1 s; the call at 0.25 s (frame 3) leaves 0.05 s of its frame. The chains it starts
+  // count from 0.25 s, on its own node and on nodes visited before and after it.
+  Node* earlier = addNode();
   Node* node = addNode();
-  Node* other = addNode();
-  node->runAction(Sequence::create({call([&] {
-    node->runAction(Sequence::create({DelayTime::create(kFrame), note("own")}));
-    other->runAction(Sequence::create({DelayTime::create(kFrame), note("other")}));
-    log_.push_back("started at " + std::to_string(frame()));
-  })}));
+  Node* later = addNode();
+  earlier->setVisible(false);
+  later->setVisible(false);
+  auto chain = [this](Node* on, const std::string& name) {
+    on->runAction(Sequence::create(
+        {Show::create(), DelayTime::create(0.25), note(name + " " + std::to_string(frame()))}));
+  };
+  node->runAction(Sequence::create({DelayTime::create(0.25), call([&] {
+                                      chain(earlier, "earlier");
+                                      chain(node, "own");
+                                      chain(later, "later");
+                                    })}));
+  step(3, 0.1);
+  // Their first steps show in the frame of the call.
+  EXPECT_TRUE(earlier->isVisible());
+  EXPECT_TRUE(later->isVisible());
+  EXPECT_TRUE(log_.empty());
+  step(1, 0.1);
+  EXPECT_TRUE(log_.empty());
+  // 0.5 s: frame 5 (counting from the end of frame 3 would give 0.55 s, frame 6), in the order
+  // the nodes first got an action.
+  step(1, 0.1);
+  EXPECT_EQ(log_, (std::vector<std::string>{"own 3", "earlier 3", "later 3"}));
+}
+
+TEST_F(ActionSafety, ChainsHandedOnFromCallToCallKeepTheirTimeline) {
+  // Every round waits 10.5 frames and starts the next from its call: round k falls due 10.5 k
+  // frames after the start, in the frame that reaches that moment, for as long as it runs.
+  Node* node = addNode();
+  std::vector<int> fired;
+  std::function<void()> round = [&] {
+    fired.push_back(frame());
+    node->runAction(Sequence::create({DelayTime::create(10.5 * kFrame), call([&] { round(); })}));
+  };
+  node->runAction(Sequence::create({DelayTime::create(10.5 * kFrame), call([&] { round(); })}));
+  step(1060);
+  ASSERT_EQ(fired.size(), 100u);
+  for (std::size_t k = 0; k < fired.size(); ++k) {
+    EXPECT_EQ(fired[k], static_cast<int>(std::ceil(10.5 * static_cast<double>(k + 1)))) << "round " << k + 1;
+  }
+}
+
+TEST_F(ActionSafety, CallThatStartsAChainCallingBackAtTheSameMomentEndsEveryFrame) {
+  // A loop of zero length through calls: each frame runs it a bounded number of times and goes on.
+  Node* node = addNode();
+  int calls = 0;
+  std::function<void()> again = [&] {
+    ++calls;
+    node->runAction(Sequence::create({call([&] { again(); })}));
+  };
+  node->runAction(Sequence::create({call([&] { again(); })}));
+  std::vector<int> perFrame;
+  for (int f = 0; f < 5; ++f) {
+    const int before = calls;
+    step();
+    perFrame.push_back(calls - before);
+  }
+  for (int n : perFrame) {
+    EXPECT_GE(n, 1);
+    EXPECT_LE(n, 2);
+  }
+  EXPECT_EQ(node->numberOfRunningActions(), 1u);
+}
+
+TEST_F(ActionSafety, ChainsStartedByACallMayStopDestroyAndReplaceWhileTheyCatchUp) {
+  // The chains a call starts run in the same frame, and their own calls change everything again.
+  auto victimOwned = Node::create();
+  std::weak_ptr<Node> weakVictim = victimOwned;
+  Node* victim = scene_->addChild(std::move(victimOwned));
+  Node* doomed = addNode();
+  Node* runner = addNode();
+  runner->runAction(Sequence::create(
+      {DelayTime::create(0.5 * kFrame), call([&] {
+         // Begins now, then loses its node before it can catch up.
+         doomed->runAction(Sequence::create({note("doomed")}));
+         doomed->removeFromParent();
+         victim->runAction(Sequence::create({note("victim"), call([&] {
+                                               victim->runAction(Sequence::create({note("victim again")}));
+                                               victim->removeFromParent();
+                                             }),
+                                             note("never")}));
+         runner->runAction(Sequence::create({note("runner"), call([&] {
+                                               runner->stopAllActions();
+                                               director().replaceScene(Scene::create());
+                                             }),
+                                             note("never")}));
+       })}));
   step();
-  EXPECT_EQ(log_, (std::vector<std::string>{"started at 1"}));
-  step();
-  EXPECT_EQ(log_, (std::vector<std::string>{"started at 1", "own", "other"}));
+  EXPECT_EQ(log_, (std::vector<std::string>{"victim", "runner"}));
+  EXPECT_TRUE(weakVictim.expired());
+  step(3);
+  EXPECT_EQ(log_.size(), 2u);
+  EXPECT_EQ(director().actionManager().targetCount(), 0u);
 }
 
 TEST_F(ActionSafety, CallThatRestartsItsOwnActionInstance) {
@@ -158,15 +249,24 @@ TEST_F(ActionSafety, ActionsStartedBeforeTheNodeEntersWaitForTheEntry) {
   EXPECT_EQ(frame() - entered, 30);
 }
 
-TEST_F(ActionSafety, NodeThatEntersDuringAFrameStartsCountingInTheNext) {
-  // The entering node's actions come after the call in the frame's order.
-  auto waiting = Node::create();
-  addNode()->runAction(call([&] { scene_->addChild(waiting); }));
-  waiting->runAction(Sequence::create({DelayTime::create(kFrame), note("due")}));
-  step();
+TEST_F(ActionSafety, NodesThatEnterDuringAFrameBeginTheirActionsAtTheMomentTheyEnter) {
+  // Frames of 0.1 s: the nodes enter at 0.25 s, so waits of 0.27 s and 0.33 s end at 0.52 s and
+  // 0.58 s, both in frame 6 (counting from the frame's start gives 0.47 s, from its end 0.63 s).
+  auto first = Node::create();
+  auto second = Node::create();
+  first->setVisible(false);
+  addNode()->runAction(Sequence::create({DelayTime::create(0.25), call([&] {
+                                           scene_->addChild(first);
+                                           scene_->addChild(second);
+                                         })}));
+  first->runAction(Sequence::create({Show::create(), DelayTime::create(0.27), note("first")}));
+  second->runAction(Sequence::create({DelayTime::create(0.33), note("second")}));
+  step(3, 0.1);
+  EXPECT_TRUE(first->isVisible());
+  step(2, 0.1);
   EXPECT_TRUE(log_.empty());
-  step();
-  EXPECT_EQ(log_, (std::vector<std::string>{"due"}));
+  step(1, 0.1);
+  EXPECT_EQ(log_, (std::vector<std::string>{"first", "second"}));
 }
 
 TEST_F(ActionSafety, ScheduledCallsRunOnceAndMaySchedule) {
@@ -234,8 +334,8 @@ TEST_F(ActionSafety, ChainHandedOnThroughCallsWithOneObjectThatRestartTheirNode)
   };
   unit->runAction(CallFuncWithObject<std::string>::create(next, std::move(slot)));
   step(1 + 30 * 4);
-  // Each step counts from the end of the frame of the call that started it: no drift.
-  EXPECT_EQ(frames, (std::vector<int>{1, 31, 61, 91, 121}));
+  // Each step counts from the moment of the call that started it, the start of frame 1: no drift.
+  EXPECT_EQ(frames, (std::vector<int>{1, 30, 60, 90, 120}));
   EXPECT_FALSE(weakSlot.expired());
   unit->removeFromParent();
   EXPECT_TRUE(weakNode.expired());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ctime>
 #include <limits>
 #include <memory>
@@ -21,6 +22,30 @@ TEST(VirtualClock, FramesMoveBothClocks) {
   clock.advanceFrame(0.25);
   EXPECT_EQ(clock.frameTime(), 0.75);
   EXPECT_EQ(clock.wallClock(), 1000.75);
+}
+
+TEST(VirtualClock, AfterNFramesTheWallClockIsItsStartPlusNSixtiethsAtAnyEpoch) {
+  // Counted, not summed: a sum of 1/60 s steps at today's epochs is off by about 1 us a second.
+  for (const double start : {1800000000.0, 1700000000.5, 0.0, -86400.25}) {
+    VirtualClock clock(start);
+    std::uint64_t played = 0;
+    for (const std::uint64_t frames : {1ull, 59ull, 60ull, 216000ull, 5184000ull}) {
+      while (played < frames) {
+        clock.advanceFrames(1);
+        ++played;
+      }
+      const double seconds = static_cast<double>(frames) / 60.0;
+      EXPECT_EQ(clock.frameTime(), seconds) << start << " after " << frames;
+      EXPECT_EQ(clock.wallClock(), start + seconds) << start << " after " << frames;
+    }
+    // Moves go into the start; the frames keep counting from it.
+    clock.moveWallClock(7200.0);
+    clock.moveWallClock(-3600.5);
+    clock.advanceFrames(30);
+    const double seconds = static_cast<double>(played + 30) / 60.0;
+    EXPECT_EQ(clock.frameTime(), seconds) << start;
+    EXPECT_EQ(clock.wallClock(), (start + 7200.0 - 3600.5) + seconds) << start;
+  }
 }
 
 TEST(VirtualClock, WallClockMovesAloneAndMayGoBack) {
