@@ -216,12 +216,12 @@ TEST_F(AccelerationTest, AfterAStockItemThePageShowsTheMinutesLeftOfThePeriodNow
   storeCoins(priceOf("魔力的宝石"));
   buildWithStock(2, 29.25);
   buyItem("魔力的宝石");
-  ASSERT_EQ(app().feaver_time(), 25);
+  ASSERT_EQ(progress().feaver_time(), 25);
   tapBack();
   openKskTimePage();
   EXPECT_EQ(pageCount(), "加速力量数:3");
   EXPECT_EQ(pageNext(), "离下次加速力量剩余:21分");
-  EXPECT_EQ(app().ferver_cnt(), 2);  // the page refills nothing
+  EXPECT_EQ(progress().ferver_cnt(), 2);  // the page refills nothing
 }
 
 TEST_F(AccelerationTest, ThePagesTimerRewritesItsTextAMinuteLater) {
