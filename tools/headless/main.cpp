@@ -26,7 +26,7 @@ int runScript(const Options& options, std::istream& script) {
   const std::filesystem::path dataDir = options.dataDir ? *options.dataDir : temporary->path();
   const double start = options.clock ? *options.clock : SystemClock().wallClock();
 
-  HeadlessSession session(dataDir, options.screenHeight, start);
+  HeadlessSession session(dataDir, options.screenHeight, start, options.scale);
   ScriptRunner runner(session, std::cout);
   try {
     runner.run(script);

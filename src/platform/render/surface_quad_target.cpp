@@ -32,6 +32,40 @@ struct Blender {
   }
 };
 
+// Blends one premultiplied 0xAARRGGBB colour, tinted and faded, into a 0x00RRGGBB pixel.
+struct PremultipliedBlender {
+  BlendMode mode;
+  std::uint32_t tintR, tintG, tintB, opacity;
+  bool plain;  // normal blend, opaque, untinted
+
+  void apply(std::uint32_t& pixel, std::uint32_t src) const {
+    std::uint32_t a = src >> 24;
+    std::uint32_t r = (src >> 16) & 0xff, g = (src >> 8) & 0xff, b = src & 0xff;
+    if (plain) {
+      if (a == 255) {
+        pixel = src & 0xffffff;
+        return;
+      }
+    } else {
+      r = mul255(mul255(r, tintR), opacity);
+      g = mul255(mul255(g, tintG), opacity);
+      b = mul255(mul255(b, tintB), opacity);
+      a = mul255(a, opacity);
+    }
+    if (a == 0 && (mode == BlendMode::Normal || (r | g | b) == 0)) return;
+    const std::uint32_t dr = (pixel >> 16) & 0xff, dg = (pixel >> 8) & 0xff, db = pixel & 0xff;
+    if (mode == BlendMode::Additive) {
+      pixel = (std::min<std::uint32_t>(255, dr + r) << 16) | (std::min<std::uint32_t>(255, dg + g) << 8) |
+              std::min<std::uint32_t>(255, db + b);
+      return;
+    }
+    const std::uint32_t keep = 255 - a;
+    pixel = (std::min<std::uint32_t>(255, r + mul255(dr, keep)) << 16) |
+            (std::min<std::uint32_t>(255, g + mul255(dg, keep)) << 8) |
+            std::min<std::uint32_t>(255, b + mul255(db, keep));
+  }
+};
+
 // v clamped to [lo, hi] before it becomes an int: a corner far off the picture (a life bar scaled
 // past any screen) must not overflow the conversion. NaN counts as lo.
 int clampedPixel(double v, int lo, int hi) {
@@ -63,6 +97,17 @@ void narrowSpan(double f0, double k, int base, int& first, int& last) {
 }
 
 }  // namespace
+
+struct SurfaceQuadTarget::Span {
+  int x0, x1, y0, y1;  // the pixels the quad may touch
+  SDL_FPoint origin;   // the quad's top-left corner
+  double dsdx, dsdy, dtdx, dtdy;
+  double uStart, uScale, vStart, vScale;  // texel coordinates of s = 0 and their run to s = 1
+  int texFirstX, texLastX, texFirstY, texLastY;
+  const std::uint32_t* texels;  // premultiplied
+  int texelsWide;
+  PremultipliedBlender blender;
+};
 
 SurfaceQuadTarget::SurfaceQuadTarget(SDL_Surface* target) : target_(target) {
   if (target_->format->format != SDL_PIXELFORMAT_RGB888) {
@@ -137,6 +182,25 @@ void SurfaceQuadTarget::draw(const Quad& quad) {
                           mul255(texel & 0xff, tintB), a);
   };
 
+  if (quad.sampling == Sampling::Filtered && source) {
+    const Span span{x0,        x1,
+                    y0,        y1,
+                    origin,    dsdx,
+                    dsdy,      dtdx,
+                    dtdy,      uStart,
+                    uScale,    vStart,
+                    vScale,    texFirstX,
+                    texLastX,  texFirstY,
+                    texLastY,  quad.picture->premultiplied().data(),
+                    source->w, PremultipliedBlender{quad.blend, tintR, tintG, tintB, opacity, plainCopy}};
+    if (exY == 0.0 && eyX == 0.0) {
+      drawUprightFiltered(span);
+    } else {
+      drawTurnedFiltered(span);
+    }
+    return;
+  }
+
   // Upright quads (any scale or mirroring, no turn): s depends on x alone and t on y alone, so
   // the texel of every column and row is worked out once.
   if (exY == 0.0 && eyX == 0.0) {
@@ -193,6 +257,93 @@ void SurfaceQuadTarget::draw(const Quad& quad) {
       const int tx = std::clamp(static_cast<int>(uStart + s * uScale), texFirstX, texLastX);
       const int ty = std::clamp(static_cast<int>(vStart + t * vScale), texFirstY, texLastY);
       shade(row[x], texels[ty * texelStride + tx]);
+    }
+  }
+}
+
+const std::uint64_t* SurfaceQuadTarget::filteredTexelRow(const Span& span, int texelRow) {
+  for (const CachedRow& cached : rowCache_) {
+    if (cached.texelRow == texelRow) return cached.lanes.data();
+  }
+  CachedRow& slot = rowCache_[nextCacheSlot_];
+  nextCacheSlot_ = (nextCacheSlot_ + 1) % rowCache_.size();
+  slot.texelRow = texelRow;
+  slot.lanes.resize(static_cast<std::size_t>(span.x1 - span.x0));
+  const std::uint32_t* row = span.texels + static_cast<std::ptrdiff_t>(texelRow) * span.texelsWide;
+  for (int x = span.x0; x < span.x1; ++x) {
+    if (!columnTaps_.covers(x)) continue;
+    const int first = columnTaps_.first(x);
+    const int count = columnTaps_.count(x);
+    const std::uint16_t* weights = columnTaps_.weights(x);
+    std::uint64_t sum = 0;
+    for (int k = 0; k < count; ++k) sum += weights[k] * spreadLanes(row[first + k]);
+    slot.lanes[static_cast<std::size_t>(x - span.x0)] = normaliseLanes(sum);
+  }
+  return slot.lanes.data();
+}
+
+void SurfaceQuadTarget::drawUprightFiltered(const Span& span) {
+  // Upright: s follows x alone and t follows y alone, so the filter splits into a pass along the
+  // texel rows (kept per row) and one down the columns.
+  columnTaps_.build(span.x0, span.x1, span.origin.x, span.dsdx, span.uStart, span.uScale, span.texFirstX,
+                    span.texLastX);
+  rowTaps_.build(span.y0, span.y1, span.origin.y, span.dtdy, span.vStart, span.vScale, span.texFirstY,
+                 span.texLastY);
+  for (CachedRow& cached : rowCache_) cached.texelRow = -1;
+  constexpr int kMaxRows = 64;
+  std::array<const std::uint64_t*, kMaxRows> rows{};
+  for (int y = span.y0; y < span.y1; ++y) {
+    if (!rowTaps_.covers(y)) continue;
+    const int first = rowTaps_.first(y);
+    const int count = std::min(rowTaps_.count(y), kMaxRows);
+    const std::uint16_t* weights = rowTaps_.weights(y);
+    for (int k = 0; k < count; ++k) rows[static_cast<std::size_t>(k)] = filteredTexelRow(span, first + k);
+    auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target_->pixels) +
+                                                 static_cast<std::ptrdiff_t>(y) * target_->pitch);
+    for (int x = span.x0; x < span.x1; ++x) {
+      if (!columnTaps_.covers(x)) continue;
+      const auto column = static_cast<std::size_t>(x - span.x0);
+      std::uint64_t sum = 0;
+      for (int k = 0; k < count; ++k) sum += weights[k] * rows[static_cast<std::size_t>(k)][column];
+      span.blender.apply(out[x], packLanes(normaliseLanes(sum)));
+    }
+  }
+}
+
+void SurfaceQuadTarget::drawTurnedFiltered(const Span& span) {
+  for (int y = span.y0; y < span.y1; ++y) {
+    auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target_->pixels) +
+                                                 static_cast<std::ptrdiff_t>(y) * target_->pitch);
+    const double cy = y + 0.5 - span.origin.y;
+    const double cx = span.x0 + 0.5 - span.origin.x;
+    const double sRow = cx * span.dsdx + cy * span.dsdy;
+    const double tRow = cx * span.dtdx + cy * span.dtdy;
+    int first = span.x0;
+    int last = span.x1;
+    narrowSpan(sRow, span.dsdx, span.x0, first, last);
+    narrowSpan(tRow, span.dtdx, span.x0, first, last);
+    for (int x = first; x < last; ++x) {
+      const double s = sRow + (x - span.x0) * span.dsdx;
+      const double t = tRow + (x - span.x0) * span.dtdx;
+      if (s < 0.0 || s >= 1.0 || t < 0.0 || t >= 1.0) continue;
+      // Bilinear between the four texel centres around the pixel centre, within the cell.
+      const double u = span.uStart + s * span.uScale - 0.5;
+      const double v = span.vStart + t * span.vScale - 0.5;
+      const double uFloor = std::floor(u);
+      const double vFloor = std::floor(v);
+      const auto fx = static_cast<std::uint32_t>((u - uFloor) * kFilterOne);
+      const auto fy = static_cast<std::uint32_t>((v - vFloor) * kFilterOne);
+      const int tx0 = std::clamp(static_cast<int>(uFloor), span.texFirstX, span.texLastX);
+      const int tx1 = std::clamp(static_cast<int>(uFloor) + 1, span.texFirstX, span.texLastX);
+      const int ty0 = std::clamp(static_cast<int>(vFloor), span.texFirstY, span.texLastY);
+      const int ty1 = std::clamp(static_cast<int>(vFloor) + 1, span.texFirstY, span.texLastY);
+      const std::uint32_t* row0 = span.texels + static_cast<std::ptrdiff_t>(ty0) * span.texelsWide;
+      const std::uint32_t* row1 = span.texels + static_cast<std::ptrdiff_t>(ty1) * span.texelsWide;
+      const std::uint64_t top =
+          normaliseLanes((kFilterOne - fx) * spreadLanes(row0[tx0]) + fx * spreadLanes(row0[tx1]));
+      const std::uint64_t bottom =
+          normaliseLanes((kFilterOne - fx) * spreadLanes(row1[tx0]) + fx * spreadLanes(row1[tx1]));
+      span.blender.apply(out[x], packLanes(normaliseLanes((kFilterOne - fy) * top + fy * bottom)));
     }
   }
 }

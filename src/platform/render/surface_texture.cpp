@@ -6,8 +6,27 @@
 
 namespace pelmira {
 
-SurfaceTexture::SurfaceTexture(SurfacePtr surface, int pixelsPerPoint)
+SurfaceTexture::SurfaceTexture(SurfacePtr surface, float pixelsPerPoint)
     : surface_(std::move(surface)), pixelsPerPoint_(pixelsPerPoint), lifetime_(std::make_shared<char>()) {}
+
+const std::vector<std::uint32_t>& SurfaceTexture::premultiplied() const {
+  if (!premultiplied_.empty() || surface_->w == 0 || surface_->h == 0) return premultiplied_;
+  premultiplied_.resize(static_cast<std::size_t>(surface_->w) * static_cast<std::size_t>(surface_->h));
+  std::uint32_t* out = premultiplied_.data();
+  for (int y = 0; y < surface_->h; ++y) {
+    const auto* row =
+        reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface_->pixels) +
+                                               static_cast<std::ptrdiff_t>(y) * surface_->pitch);
+    for (int x = 0; x < surface_->w; ++x) {
+      const std::uint32_t texel = row[x];
+      const std::uint32_t a = texel >> 24;
+      const auto times = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+      *out++ = (a << 24) | (times((texel >> 16) & 0xff) << 16) | (times((texel >> 8) & 0xff) << 8) |
+               times(texel & 0xff);
+    }
+  }
+  return premultiplied_;
+}
 
 std::unique_ptr<SurfaceTexture> SurfaceTexture::fromImage(const RgbaImage& image) {
   SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, image.width(), image.height(), 32, kPixelFormat));
