@@ -28,6 +28,18 @@ inline std::uint64_t normaliseLanes(std::uint64_t sum) {
   return ((sum + 0x0080008000800080ull) >> 8) & 0x00FF00FF00FF00FFull;
 }
 
+// What one pixel takes along one axis. Pixels covering at most two texels (any reduction down to
+// half, any enlargement) keep their weights here: `first` weighed `w0`, `second` weighed `w1`
+// (the same texel with weight 0 when only one is covered); others read `weights()`.
+struct PixelTaps {
+  int first = 0;
+  int second = 0;
+  int count = 0;  // 0: the pixel's centre is outside the quad
+  std::uint16_t w0 = 0;
+  std::uint16_t w1 = 0;
+  std::size_t offset = 0;
+};
+
 // Per pixel of a run along one axis: the texels it covers and their weights.
 class AxisTaps {
  public:
@@ -39,18 +51,17 @@ class AxisTaps {
   void build(int begin, int end, double origin, double quadPerPixel, double texelStart, double texelSpan,
              int firstTexel, int lastTexel);
 
-  bool covers(int pixel) const { return count_[index(pixel)] > 0; }
-  int first(int pixel) const { return first_[index(pixel)]; }
-  int count(int pixel) const { return count_[index(pixel)]; }
-  const std::uint16_t* weights(int pixel) const { return &weights_[offset_[index(pixel)]]; }
+  const PixelTaps& at(int pixel) const { return taps_[index(pixel)]; }
+  const std::uint16_t* weights(const PixelTaps& taps) const { return &weights_[taps.offset]; }
+  // The most texels any pixel of the run covers.
+  int widest() const { return widest_; }
 
  private:
   std::size_t index(int pixel) const { return static_cast<std::size_t>(pixel - begin_); }
 
   int begin_ = 0;
-  std::vector<int> first_;
-  std::vector<int> count_;
-  std::vector<std::size_t> offset_;
+  int widest_ = 0;
+  std::vector<PixelTaps> taps_;
   std::vector<std::uint16_t> weights_;
 };
 

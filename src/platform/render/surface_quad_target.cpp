@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
+#include <tuple>
 #include <vector>
 
 namespace pelmira {
@@ -37,6 +38,15 @@ struct PremultipliedBlender {
   BlendMode mode;
   std::uint32_t tintR, tintG, tintB, opacity;
   bool plain;  // normal blend, opaque, untinted
+
+  // apply, with the common opaque copy first.
+  void put(std::uint32_t& pixel, std::uint32_t src) const {
+    if (plain && src >= 0xff000000u) {
+      pixel = src & 0xffffff;
+    } else {
+      apply(pixel, src);
+    }
+  }
 
   void apply(std::uint32_t& pixel, std::uint32_t src) const {
     std::uint32_t a = src >> 24;
@@ -104,7 +114,8 @@ struct SurfaceQuadTarget::Span {
   double dsdx, dsdy, dtdx, dtdy;
   double uStart, uScale, vStart, vScale;  // texel coordinates of s = 0 and their run to s = 1
   int texFirstX, texLastX, texFirstY, texLastY;
-  const std::uint32_t* texels;  // premultiplied
+  const std::uint32_t* texels;                // premultiplied
+  const SurfaceTexture::VisibleRun* visible;  // per texel row
   int texelsWide;
   PremultipliedBlender blender;
 };
@@ -183,18 +194,29 @@ void SurfaceQuadTarget::draw(const Quad& quad) {
   };
 
   if (quad.sampling == Sampling::Filtered && source) {
-    const Span span{x0,        x1,
-                    y0,        y1,
-                    origin,    dsdx,
-                    dsdy,      dtdx,
-                    dtdy,      uStart,
-                    uScale,    vStart,
-                    vScale,    texFirstX,
-                    texLastX,  texFirstY,
-                    texLastY,  quad.picture->premultiplied().data(),
-                    source->w, PremultipliedBlender{quad.blend, tintR, tintG, tintB, opacity, plainCopy}};
+    const Span span{x0,
+                    x1,
+                    y0,
+                    y1,
+                    origin,
+                    dsdx,
+                    dsdy,
+                    dtdx,
+                    dtdy,
+                    uStart,
+                    uScale,
+                    vStart,
+                    vScale,
+                    texFirstX,
+                    texLastX,
+                    texFirstY,
+                    texLastY,
+                    quad.picture->premultiplied().data(),
+                    quad.picture->visibleRuns().data(),
+                    source->w,
+                    PremultipliedBlender{quad.blend, tintR, tintG, tintB, opacity, plainCopy}};
     if (exY == 0.0 && eyX == 0.0) {
-      drawUprightFiltered(span);
+      drawUprightFiltered(quad, span, minX, maxX, minY, maxY);
     } else {
       drawTurnedFiltered(span);
     }
@@ -261,28 +283,40 @@ void SurfaceQuadTarget::draw(const Quad& quad) {
   }
 }
 
-const std::uint64_t* SurfaceQuadTarget::filteredTexelRow(const Span& span, int texelRow) {
+const SurfaceQuadTarget::CachedRow& SurfaceQuadTarget::filteredTexelRow(const Span& span, int texelRow) {
   for (const CachedRow& cached : rowCache_) {
-    if (cached.texelRow == texelRow) return cached.lanes.data();
+    if (cached.texelRow == texelRow) return cached;
   }
   CachedRow& slot = rowCache_[nextCacheSlot_];
   nextCacheSlot_ = (nextCacheSlot_ + 1) % rowCache_.size();
   slot.texelRow = texelRow;
-  slot.lanes.resize(static_cast<std::size_t>(span.x1 - span.x0));
+  slot.lanes.assign(static_cast<std::size_t>(span.x1 - span.x0), 0);
+  const SurfaceTexture::VisibleRun visible = span.visible[static_cast<std::size_t>(texelRow)];
+  slot.clear = visible.first > visible.last;
+  if (slot.clear) return slot;
   const std::uint32_t* row = span.texels + static_cast<std::ptrdiff_t>(texelRow) * span.texelsWide;
-  for (int x = span.x0; x < span.x1; ++x) {
-    if (!columnTaps_.covers(x)) continue;
-    const int first = columnTaps_.first(x);
-    const int count = columnTaps_.count(x);
-    const std::uint16_t* weights = columnTaps_.weights(x);
-    std::uint64_t sum = 0;
-    for (int k = 0; k < count; ++k) sum += weights[k] * spreadLanes(row[first + k]);
-    slot.lanes[static_cast<std::size_t>(x - span.x0)] = normaliseLanes(sum);
+  std::uint64_t* out = slot.lanes.data() - span.x0;
+  if (columnTaps_.widest() <= 2) {
+    for (int x = span.x0; x < span.x1; ++x) {
+      const PixelTaps& t = columnTaps_.at(x);
+      if (t.count == 0 || t.first > visible.last || t.second < visible.first) continue;
+      out[x] = normaliseLanes(t.w0 * spreadLanes(row[t.first]) + t.w1 * spreadLanes(row[t.second]));
+    }
+    return slot;
   }
-  return slot.lanes.data();
+  for (int x = span.x0; x < span.x1; ++x) {
+    const PixelTaps& t = columnTaps_.at(x);
+    if (t.count == 0) continue;
+    const std::uint16_t* weights = columnTaps_.weights(t);
+    std::uint64_t sum = 0;
+    for (int k = 0; k < t.count; ++k) sum += weights[k] * spreadLanes(row[t.first + k]);
+    out[x] = normaliseLanes(sum);
+  }
+  return slot;
 }
 
-void SurfaceQuadTarget::drawUprightFiltered(const Span& span) {
+template <bool kStore>
+void SurfaceQuadTarget::resampleUpright(const Span& span, std::uint32_t* store, int storeWidth) {
   // Upright: s follows x alone and t follows y alone, so the filter splits into a pass along the
   // texel rows (kept per row) and one down the columns.
   columnTaps_.build(span.x0, span.x1, span.origin.x, span.dsdx, span.uStart, span.uScale, span.texFirstX,
@@ -293,21 +327,119 @@ void SurfaceQuadTarget::drawUprightFiltered(const Span& span) {
   constexpr int kMaxRows = 64;
   std::array<const std::uint64_t*, kMaxRows> rows{};
   for (int y = span.y0; y < span.y1; ++y) {
-    if (!rowTaps_.covers(y)) continue;
-    const int first = rowTaps_.first(y);
-    const int count = std::min(rowTaps_.count(y), kMaxRows);
-    const std::uint16_t* weights = rowTaps_.weights(y);
-    for (int k = 0; k < count; ++k) rows[static_cast<std::size_t>(k)] = filteredTexelRow(span, first + k);
-    auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target_->pixels) +
-                                                 static_cast<std::ptrdiff_t>(y) * target_->pitch);
+    const PixelTaps& t = rowTaps_.at(y);
+    if (t.count == 0) continue;
+    const int count = std::min(t.count, kMaxRows);
+    const std::uint16_t* weights = rowTaps_.weights(t);
+    bool clear = true;
+    for (int k = 0; k < count; ++k) {
+      const CachedRow& row = filteredTexelRow(span, t.first + k);
+      rows[static_cast<std::size_t>(k)] = row.lanes.data() - span.x0;
+      clear = clear && row.clear;
+    }
+    if (clear) continue;
+    std::uint32_t* out =
+        kStore ? store + static_cast<std::ptrdiff_t>(y - span.y0) * storeWidth - span.x0
+               : reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target_->pixels) +
+                                                  static_cast<std::ptrdiff_t>(y) * target_->pitch);
+    const auto put = [&](int x, std::uint64_t sum) {
+      if (sum == 0) return;
+      const std::uint32_t colour = packLanes(normaliseLanes(sum));
+      if constexpr (kStore) {
+        out[x] = colour;
+      } else {
+        span.blender.put(out[x], colour);
+      }
+    };
+    if (count <= 2) {
+      const std::uint64_t* top = rows[0];
+      const std::uint64_t* bottom = count == 2 ? rows[1] : rows[0];
+      const std::uint64_t w0 = t.w0, w1 = t.w1;
+      for (int x = span.x0; x < span.x1; ++x) put(x, w0 * top[x] + w1 * bottom[x]);
+      continue;
+    }
     for (int x = span.x0; x < span.x1; ++x) {
-      if (!columnTaps_.covers(x)) continue;
-      const auto column = static_cast<std::size_t>(x - span.x0);
       std::uint64_t sum = 0;
-      for (int k = 0; k < count; ++k) sum += weights[k] * rows[static_cast<std::size_t>(k)][column];
-      span.blender.apply(out[x], packLanes(normaliseLanes(sum)));
+      for (int k = 0; k < count; ++k) sum += weights[k] * rows[static_cast<std::size_t>(k)][x];
+      put(x, sum);
     }
   }
+}
+
+bool SurfaceQuadTarget::ResampledKey::operator<(const ResampledKey& o) const {
+  return std::tie(picture, u0, u1, v0, v1, quadPerPixelX, quadPerPixelY, phaseX, phaseY) <
+         std::tie(o.picture, o.u0, o.u1, o.v0, o.v1, o.quadPerPixelX, o.quadPerPixelY, o.phaseX, o.phaseY);
+}
+
+void SurfaceQuadTarget::drawUprightFiltered(const Quad& quad, const Span& span, float minX, float maxX,
+                                            float minY, float maxY) {
+  // Where the quad starts within its pixel: the filter gives the same colours at every
+  // whole-pixel place with the same start, so one copy serves a picture standing still.
+  const float phaseX = span.origin.x - std::floor(span.origin.x);
+  const float phaseY = span.origin.y - std::floor(span.origin.y);
+  const ResampledKey key{quad.picture, quad.u0, quad.u1, quad.v0, quad.v1,
+                         span.dsdx,  // the steps exactly as the filter takes them
+                         span.dtdy,    phaseX,  phaseY};
+  auto found = resampled_.find(key);
+  if (found != resampled_.end() && found->second.lifetime.expired()) {
+    resampled_.erase(found);
+    found = resampled_.end();
+  }
+  if (found == resampled_.end()) {
+    const int left = static_cast<int>(std::floor(minX - span.origin.x + phaseX));
+    const int top = static_cast<int>(std::floor(minY - span.origin.y + phaseY));
+    const int width = static_cast<int>(std::ceil(maxX - span.origin.x + phaseX)) - left;
+    const int height = static_cast<int>(std::ceil(maxY - span.origin.y + phaseY)) - top;
+    const bool small = static_cast<double>(width) * height <= 4.0 * target_->w * target_->h;
+    // Only for what was drawn so in the last frame too: a picture that moves by fractions of a
+    // pixel or changes its size every frame is filtered where it is drawn.
+    if (!small || !seenLastFrame_.contains(key)) {
+      seenThisFrame_.insert(key);
+      resampleUpright<false>(span, nullptr, 0);
+      return;
+    }
+    Resampled made{
+        quad.picture->lifetime(),
+        left,
+        top,
+        width,
+        height,
+        std::vector<std::uint32_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0)};
+    Span local = span;
+    local.origin = {phaseX, phaseY};
+    local.x0 = left;
+    local.x1 = left + width;
+    local.y0 = top;
+    local.y1 = top + height;
+    resampleUpright<true>(local, made.colours.data(), width);
+    found = resampled_.emplace(key, std::move(made)).first;
+  }
+  Resampled& copy = found->second;
+  copy.used = true;
+  const int offsetX = static_cast<int>(std::floor(span.origin.x));
+  const int offsetY = static_cast<int>(std::floor(span.origin.y));
+  const int fromX = std::max(0, offsetX + copy.left);
+  const int toX = std::min(target_->w, offsetX + copy.left + copy.width);
+  const int fromY = std::max(0, offsetY + copy.top);
+  const int toY = std::min(target_->h, offsetY + copy.top + copy.height);
+  for (int y = fromY; y < toY; ++y) {
+    auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target_->pixels) +
+                                                 static_cast<std::ptrdiff_t>(y) * target_->pitch);
+    const std::uint32_t* in = copy.colours.data() +
+                              static_cast<std::ptrdiff_t>(y - offsetY - copy.top) * copy.width - offsetX -
+                              copy.left;
+    for (int x = fromX; x < toX; ++x) {
+      if (in[x] != 0) span.blender.put(out[x], in[x]);
+    }
+  }
+}
+
+void SurfaceQuadTarget::endFrame() {
+  std::erase_if(resampled_,
+                [](const auto& item) { return !item.second.used || item.second.lifetime.expired(); });
+  for (auto& [key, copy] : resampled_) copy.used = false;
+  seenLastFrame_.swap(seenThisFrame_);
+  seenThisFrame_.clear();
 }
 
 void SurfaceQuadTarget::drawTurnedFiltered(const Span& span) {

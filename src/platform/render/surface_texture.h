@@ -26,6 +26,16 @@ class SurfaceTexture : public BackendTexture {
   // The texels with their colour multiplied by their alpha, 0xAARRGGBB row by row without
   // padding: what filtered sampling averages. Made on first use.
   const std::vector<std::uint32_t>& premultiplied() const;
+  // Per row, the first and last texel that is not fully transparent (first > last: none), so
+  // drawing can pass over the clear parts. Made with premultiplied().
+  struct VisibleRun {
+    int first;
+    int last;
+  };
+  const std::vector<VisibleRun>& visibleRuns() const {
+    premultiplied();
+    return visibleRuns_;
+  }
   // Expires when this picture is destroyed, so renderers know when to drop their copies.
   std::weak_ptr<const void> lifetime() const { return lifetime_; }
 
@@ -34,6 +44,7 @@ class SurfaceTexture : public BackendTexture {
   float pixelsPerPoint_;
   std::shared_ptr<const void> lifetime_;
   mutable std::vector<std::uint32_t> premultiplied_;
+  mutable std::vector<VisibleRun> visibleRuns_;
 };
 
 }  // namespace pelmira

@@ -160,3 +160,40 @@ TEST(AreaFilterTest, ACellTakesNoColourFromItsNeighboursAndNoDarkFringe) {
 
 }  // namespace
 }  // namespace pelmira
+
+namespace pelmira {
+namespace {
+
+// A filtered picture standing still is drawn from a copy after its first frames: the pixels are
+// those of filtering in place.
+TEST(AreaFilterTest, AStillPictureDrawnFromItsCopyKeepsItsPixels) {
+  PictureFolder folder;
+  folder.writeQuadrants("quad.png", 20);
+  folder.writeSolid("dot_white.png", 1, 1, kWhitePixel);
+  DirectorFixture fixture(folder, 1.0f);
+  auto box = Sprite::create("dot_white.png");
+  box->setPosition({60.3f, 100.6f});
+  box->setScaleX(33.3f);
+  box->setScaleY(17.7f);
+  box->setColor({90, 70, 255});
+  fixture.scene().addChild(box);
+  auto other = Sprite::create("dot_white.png");
+  other->setPosition({160.7f, 100.2f});
+  other->setScaleX(33.3f);
+  other->setScaleY(17.7f);
+  fixture.scene().addChild(other);
+  auto picture = Sprite::create("quad.png");
+  picture->setPosition({100.4f, 300.45f});
+  picture->setScale(0.94f);
+  picture->setFlipX(true);
+  fixture.scene().addChild(picture);
+  const DrawList list = fixture.drawList();
+  OffscreenRenderer once({320, 568}, 1.9f);
+  once.render(list);
+  OffscreenRenderer again({320, 568}, 1.9f);
+  for (int frame = 0; frame < 4; ++frame) again.render(list);
+  EXPECT_EQ(countDifferingPixels(once.image(), again.image(), 0), 0);
+}
+
+}  // namespace
+}  // namespace pelmira
