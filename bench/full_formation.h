@@ -10,8 +10,6 @@
 #include <string>
 
 #include "app/app_controller.h"
-#include "app/saved_keys.h"
-#include "app/saved_pair.h"
 #include "battle/game.h"
 #include "battle/shop/item_lines.h"
 #include "platform/audio/sound_engine.h"
@@ -21,9 +19,10 @@
 #include "platform/store/user_defaults.h"
 #include "platform/system/clock.h"
 #include "platform/system/virtual_clock.h"
+#include "progress/saved_keys.h"
+#include "progress/saved_pair.h"
 
 namespace pelmira::bench {
-
 
 inline constexpr double kFrame = 1.0 / 60.0;
 inline constexpr double kStart = 1800000000.0;

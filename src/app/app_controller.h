@@ -1,29 +1,25 @@
-// The application delegate and the game's long-lived model: every value that outlives a battle
-// screen (most of them saved in the user-defaults store), the screen metrics, the launch and the
-// lifecycle handlers, and the node-building helpers every screen uses.
+// The application delegate: the launch and the lifecycle handlers, the screen metrics, the service
+// bridges and the advertising. It owns the player's progress (progress()), the one set of saved
+// game values, and hands it on to each battle screen.
 //
 // One shared instance for the whole process (AppController::shared()); resetShared() drops it as a
 // killed process would (the headless runner's relaunch, tests). Main thread only.
 //
 // Properties: a getter named after the property and a setter "set" + the name with its first
-// letter in capitals (goald() / setGoald(v), tap_cnt() / setTap_cnt(v)). Amounts are signed 64-bit;
-// dates are seconds since the epoch, std::nullopt meaning no date.
+// letter in capitals (disp_w() / setDisp_w(v)).
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/engine/color.h"
-#include "platform/engine/geometry.h"
 #include "platform/services/alert_view.h"
 #include "platform/services/friend_ranking.h"
 #include "platform/services/game_center.h"
 #include "platform/services/service_delegate.h"
-#include "progress/unit_kinds.h"
+#include "progress/progress.h"
 
 namespace pelmira {
 
@@ -34,13 +30,9 @@ class Application;
 class DialogAdAgent;
 class Director;
 class DirectorViewController;
-class Label;
-class Layer;
 class NavigationController;
 class RepeatingTimer;
-class Sprite;
 class RgbaImage;
-class UserDefaults;
 class Window;
 
 // The delegate of the review prompt, the leaderboard view, the advertising objects and the friend
@@ -74,36 +66,10 @@ class AppController final : public AlertViewDelegate,
   void applicationDidReceiveMemoryWarning(Application& application);
   void applicationSignificantTimeChange(Application& application);
 
-  // --- Saved state -----------------------------------------------------------------------------
-  // Writes the whole saved set (counts, levels, taps, damage, coins, enemy, hit points, stock and
-  // its date, the time now as "key_end_date", chests, volumes) and synchronizes. end_date is kept.
-  void dataSave();
-
-  // Per-kind arrays, kind index k = 0..5 (not checked: callers pass 0..5). setLv's second
-  // argument is a level although it is named `cnt`.
-  int getLv(int k) const { return korvel_kbn_lv_[k]; }
-  void setLv(int k, int cnt) { korvel_kbn_lv_[k] = cnt; }
-  int getCnt(int k) const { return korvel_kbn_cnt_[k]; }
-  void setCnt(int k, int cnt) { korvel_kbn_cnt_[k] = cnt; }
-
-  // --- Node-building helpers ---------------------------------------------------------------------
-  // Each makes one new node, adds it to `layer` at z order `wz` and returns it; the layer owns it.
-  // The first argument is the caller's variable for the node and is never read. `name` (optional)
-  // becomes the node's name, the field that holds it ("bg", "menu_bg[6]"), shown by inspection dumps.
-  // Points and sizes in points; colours as 8-bit channels.
-  //
-  // A sprite of the whole picture `file`, at `point`.
-  Sprite* setSp(Sprite* ignored, const std::string& file, Point point, int wz, Layer* layer,
-                std::string name = {});
-  // A sprite showing only `rect` of the picture (points from its top-left corner).
-  Sprite* setSp(Sprite* ignored, const std::string& file, Point point, Rect rect, int wz, Layer* layer,
-                std::string name = {});
-  // A text label in "Helvetica" at font size `size`, in `color`.
-  Label* setLbl(Label* ignored, const std::string& str, Point point, int size, Color3 color, int wz,
-                Layer* layer, std::string name = {});
-  // A solid box: "dot_white.png" scaled to `size` (width, height) and tinted `color`.
-  Sprite* setTexBox(Sprite* ignored, Point point, Size size, Color3 color, int wz, Layer* layer,
-                    std::string name = {});
+  // --- Saved progress --------------------------------------------------------------------------
+  // The one set of saved game values, loaded at launch and by each battle screen.
+  Progress& progress() { return progress_; }
+  const Progress& progress() const { return progress_; }
 
   // --- Properties ------------------------------------------------------------------------------
   const std::shared_ptr<Window>& window() const { return window_; }
@@ -111,53 +77,16 @@ class AppController final : public AlertViewDelegate,
   NavigationController* navController() const { return navController_.get(); }
   Director* director() const { return director_; }
 
-  int init_kbn() const { return init_kbn_; }
-  void setInit_kbn(int v) { init_kbn_ = v; }
   int disp_kbn() const { return disp_kbn_; }  // 0: 320 x 480, 1: 320 x 568
   void setDisp_kbn(int v) { disp_kbn_ = v; }
   int disp_w() const { return disp_w_; }  // points
   void setDisp_w(int v) { disp_w_ = v; }
   int disp_h() const { return disp_h_; }  // points
   void setDisp_h(int v) { disp_h_ = v; }
-  // The shared store once launched (null before); it outlives the calls made through it.
-  UserDefaults* defaults() const { return defaults_; }
-  void setDefaults(UserDefaults* defaults) { defaults_ = defaults; }
-  float bgm_vol() const { return bgm_vol_; }  // 0.5 on, 0 off
-  void setBgm_vol(float v) { bgm_vol_ = v; }
-  float se_vol() const { return se_vol_; }
-  void setSe_vol(float v) { se_vol_ = v; }
-  int tap_cnt() const { return tap_cnt_; }
-  void setTap_cnt(int v) { tap_cnt_ = v; }
-  int enemy_no() const { return enemy_no_; }  // 1..16
-  void setEnemy_no(int v) { enemy_no_ = v; }
-  int64_t enemy_hp() const { return enemy_hp_; }
-  void setEnemy_hp(int64_t v) { enemy_hp_ = v; }
-  int64_t all_damage() const { return all_damage_; }
-  void setAll_damage(int64_t v) { all_damage_ = v; }
-  int64_t goald() const { return goald_; }  // coins
-  void setGoald(int64_t v) { goald_ = v; }
-  int bonus_cnt() const { return bonus_cnt_; }
-  void setBonus_cnt(int v) { bonus_cnt_ = v; }
-  int ferver_cnt() const { return ferver_cnt_; }  // acceleration stock
-  void setFerver_cnt(int v) { ferver_cnt_ = v; }
-  std::optional<double> ferver_date() const { return ferver_date_; }
-  void setFerver_date(std::optional<double> v) { ferver_date_ = v; }
-  std::optional<double> end_date() const { return end_date_; }
-  void setEnd_date(std::optional<double> v) { end_date_ = v; }
-  int64_t sec_damage() const { return sec_damage_; }  // damage per second while away
-  void setSec_damage(int64_t v) { sec_damage_ = v; }
   bool setumei_flg() const { return setumei_flg_; }  // the battle screen shows the help picture
   void setSetumei_flg(bool v) { setumei_flg_ = v; }
-  std::optional<double> tweet_date() const { return tweet_date_; }
-  void setTweet_date(std::optional<double> v) { tweet_date_ = v; }
   bool start_flg() const { return start_flg_; }  // a battle screen has been built in this process
   void setStart_flg(bool v) { start_flg_ = v; }
-  int feaver_time() const { return feaver_time_; }  // minutes per acceleration stock
-  void setFeaver_time(int v) { feaver_time_ = v; }
-
-  // "key_review" as read at launch (1: do not ask for a review again). Not a property; read-only
-  // here for the launch counter and inspection.
-  int review() const { return review_; }
 
   // --- Service bridges ---------------------------------------------------------------------------
   // Platform failures are never looked at: each bridge hands its values on and goes on. Before the
@@ -228,8 +157,6 @@ class AppController final : public AlertViewDelegate,
   void preloadSounds();
   void measureScreen(Application& application);
   void clearReminders(Application& application);
-  void writeFirstLaunchValuesIfDue();
-  void reloadAndMigrate();
   void applyVolumes();
   void seedRandom();
   // The advertising placements in their order; returns the dialog advertisement agent, loading.
@@ -256,30 +183,12 @@ class AppController final : public AlertViewDelegate,
   std::shared_ptr<NavigationController> navController_;
   std::shared_ptr<DirectorViewController> directorView_;
   Director* director_ = nullptr;
-  int init_kbn_ = 0;
   int disp_kbn_ = 0;
   int disp_w_ = 0;
   int disp_h_ = 0;
-  UserDefaults* defaults_ = nullptr;
-  float bgm_vol_ = 0.0f;
-  float se_vol_ = 0.0f;
-  int tap_cnt_ = 0;
-  int enemy_no_ = 0;
-  int64_t enemy_hp_ = 0;
-  int64_t all_damage_ = 0;
-  int64_t goald_ = 0;
-  int bonus_cnt_ = 0;
-  std::array<int, kKindCount> korvel_kbn_lv_{};
-  std::array<int, kKindCount> korvel_kbn_cnt_{};
-  int ferver_cnt_ = 0;
-  std::optional<double> ferver_date_;
-  std::optional<double> end_date_;
-  int64_t sec_damage_ = 0;
+  Progress progress_;
   bool setumei_flg_ = false;
-  std::optional<double> tweet_date_;
   bool start_flg_ = false;
-  int review_ = 0;
-  int feaver_time_ = 0;
 
   // Advertising placements, made at launch and kept for the run.
   std::shared_ptr<AdBannerView> veskView_;

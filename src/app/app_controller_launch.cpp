@@ -8,7 +8,6 @@
 #include "platform/shell/director_view_controller.h"
 #include "platform/shell/navigation_controller.h"
 #include "platform/shell/window.h"
-#include "platform/store/user_defaults.h"
 #include "platform/system/clock.h"
 #include "platform/system/random.h"
 
@@ -36,8 +35,8 @@ bool AppController::didFinishLaunching(Application& application) {
   measureScreen(application);
   clearReminders(application);
   setumei_flg_ = false;
-  writeFirstLaunchValuesIfDue();
-  reloadAndMigrate();
+  if (progress_.writeFirstLaunchValuesIfDue()) setumei_flg_ = true;  // the first screen shows the help
+  progress_.reloadAndMigrate();
   applyVolumes();
   seedRandom();
   countLaunch(setUpAdvertising());
@@ -103,8 +102,8 @@ void AppController::clearReminders(Application& application) {
 
 void AppController::applyVolumes() {
   SoundEngine& sound = SoundEngine::shared();
-  sound.setBackgroundMusicVolume(bgm_vol_);
-  sound.setEffectsVolume(se_vol_);
+  sound.setBackgroundMusicVolume(progress_.bgm_vol());
+  sound.setEffectsVolume(progress_.se_vol());
 }
 
 void AppController::seedRandom() {
@@ -127,7 +126,7 @@ void AppController::applicationDidBecomeActive(Application& /*application*/) {
 void AppController::applicationDidEnterBackground(Application& application) {
   if (start_flg_) {
     scheduleReminders();
-    dataSave();
+    progress_.dataSave();
   }
   application.setIdleTimerDisabled(false);
   if (directorIsVisible()) director_->stopAnimation();

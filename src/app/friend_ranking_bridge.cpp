@@ -39,9 +39,9 @@ void AppController::setUpFriendRanking() {
 
 void AppController::showTwitterRank() {
   FriendRanking& ranking = Application::shared().friendRanking();
-  ranking.sendScore("damage_rank", static_cast<double>(all_damage_));  // the nearest double
-  ranking.sendScore("tap_rank", static_cast<double>(tap_cnt_));
-  ranking.sendScore("bonus_rank", static_cast<double>(bonus_cnt_));
+  ranking.sendScore("damage_rank", static_cast<double>(progress_.all_damage()));  // the nearest double
+  ranking.sendScore("tap_rank", static_cast<double>(progress_.tap_cnt()));
+  ranking.sendScore("bonus_rank", static_cast<double>(progress_.bonus_cnt()));
   ranking.presentRanking();
   if (director_ != nullptr) director_->resume();
 }

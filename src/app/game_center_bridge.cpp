@@ -19,9 +19,9 @@ void AppController::authenticateLocalPlayer() {
 void AppController::showGameCenter() {
   // Reported whether or not a player is signed in; the results are not looked at.
   GameCenter& gameCenter = Application::shared().gameCenter();
-  gameCenter.reportScore({"tapcount", int64_t{tap_cnt_}}, [](bool) {});
-  gameCenter.reportScore({"totaldamage", all_damage_}, [](bool) {});
-  gameCenter.reportScore({"bonuscount", int64_t{bonus_cnt_}}, [](bool) {});
+  gameCenter.reportScore({"tapcount", int64_t{progress_.tap_cnt()}}, [](bool) {});
+  gameCenter.reportScore({"totaldamage", progress_.all_damage()}, [](bool) {});
+  gameCenter.reportScore({"bonuscount", int64_t{progress_.bonus_cnt()}}, [](bool) {});
   auto leaderboard = std::make_shared<LeaderboardViewController>();
   leaderboard->setDelegate(this);
   if (navController_) navController_->presentViewController(leaderboard, true);

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "app/app_controller.h"
-#include "app/saved_keys.h"
 #include "platform/services/dialog_ad_agent.h"
 #include "platform/store/user_defaults.h"
+#include "progress/saved_keys.h"
 
 namespace pelmira {
 namespace launch_counter {
@@ -26,12 +26,12 @@ LaunchStep step(int32_t old, int32_t count, int review) {
 }  // namespace launch_counter
 
 void AppController::countLaunch(std::shared_ptr<DialogAdAgent> agent) {
-  defaults_ = &UserDefaults::standard();
-  const int32_t old = defaults_->integerForKey(keys::kPlayCnt);  // 0 when absent
+  UserDefaults& d = progress_.useStore();
+  const int32_t old = d.integerForKey(keys::kPlayCnt);  // 0 when absent
   const int32_t count = launch_counter::next(old);
-  defaults_->setInteger(count, keys::kPlayCnt);
-  defaults_->synchronize();
-  switch (launch_counter::step(old, count, review_)) {
+  d.setInteger(count, keys::kPlayCnt);
+  d.synchronize();
+  switch (launch_counter::step(old, count, progress_.review())) {
     case launch_counter::LaunchStep::ReviewPrompt:
       showReview();
       return;

@@ -18,11 +18,14 @@ constexpr int kFullStock = 5;
 }  // namespace
 
 void AppController::scheduleReminders() {
-  if (sec_damage_ > 0) setLocalTuti(kOneMoreHitText, reminder_delays::oneMoreHit(enemy_hp_, sec_damage_));
-  if (ferver_cnt_ != kFullStock) {
+  const Progress& p = progress_;
+  if (p.sec_damage() > 0) {
+    setLocalTuti(kOneMoreHitText, reminder_delays::oneMoreHit(p.enemy_hp(), p.sec_damage()));
+  }
+  if (p.ferver_cnt() != kFullStock) {
     const double now = Clock::shared().wallClock();
-    const double elapsed = now - ferver_date_.value_or(now);  // no date: the period starts now
-    setLocalTuti(kStockFullText, reminder_delays::stockFull(ferver_cnt_, feaver_time_, elapsed));
+    const double elapsed = now - p.ferver_date().value_or(now);  // no date: the period starts now
+    setLocalTuti(kStockFullText, reminder_delays::stockFull(p.ferver_cnt(), p.feaver_time(), elapsed));
   }
 }
 

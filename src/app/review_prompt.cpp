@@ -2,11 +2,11 @@
 #include <cstdlib>
 
 #include "app/app_controller.h"
-#include "app/saved_keys.h"
 #include "platform/services/alert_view.h"
 #include "platform/shell/application.h"
 #include "platform/store/user_defaults.h"
 #include "platform/system/link.h"
+#include "progress/saved_keys.h"
 
 namespace pelmira {
 namespace {
@@ -36,10 +36,10 @@ void AppController::showReview() {
 
 void AppController::alertViewClickedButtonAtIndex(AlertView& /*alert*/, int64_t buttonIndex) {
   // The review prompt is the only alert answered here. `review` keeps the value read at launch.
-  defaults_ = &UserDefaults::standard();
+  UserDefaults& d = progress_.useStore();
   if (buttonIndex != kHelp && buttonIndex != kNeverAgain) return;
-  defaults_->setInteger(1, keys::kReview);
-  defaults_->synchronize();  // before the page opens, so the answer is kept whatever it does
+  d.setInteger(1, keys::kReview);
+  d.synchronize();  // before the page opens, so the answer is kept whatever it does
   if (buttonIndex == kHelp) Application::shared().openURL(Link::StoreReview);
 }
 

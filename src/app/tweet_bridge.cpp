@@ -24,7 +24,7 @@ std::shared_ptr<const RgbaImage> AppController::takeGrabScreenImage() {
 }
 
 bool AppController::getTweetCoin() {
-  return tweet_day::rewardDue(tweet_date_, Clock::shared().wallClock());
+  return tweet_day::rewardDue(progress_.tweet_date(), Clock::shared().wallClock());
 }
 
 void AppController::twitter(const std::string& text, const std::string& url,

@@ -4,9 +4,11 @@
 #include "battle/battle_layout.h"
 #include "battle/rules/enemy_tables.h"
 #include "platform/audio/sound_engine.h"
+#include "platform/engine/node_factory.h"
 #include "platform/engine/scene.h"
 #include "platform/system/clock.h"
 #include "platform/system/random.h"
+#include "progress/progress.h"
 
 namespace pelmira {
 
@@ -23,24 +25,25 @@ std::shared_ptr<Game> Game::create() {
 }
 
 Game::Game()
-    : header(*this),
-      menus(*this, header, damage_model, items, acceleration),
-      formation(*this, battle, hits),
-      chest(*this, battle, acceleration, hits, header, damage_model),
-      acceleration(*this, battle, menus, hits),
-      hits(*this, battle, damage_model, header, menus, [this] { enemyTaosu(); }),
-      purchases(damage_model, items, header, menus, formation, chest, hits,
+    : app_(AppController::shared()),
+      progress_(app_.progress()),
+      header(*this, progress_, app_),
+      menus(*this, progress_, app_, header, damage_model, items, acceleration),
+      formation(*this, progress_, battle, hits),
+      chest(*this, progress_, battle, acceleration, hits, header, damage_model),
+      acceleration(*this, progress_, battle, menus, hits),
+      hits(*this, progress_, app_, battle, damage_model, header, menus, [this] { enemyTaosu(); }),
+      purchases(progress_, damage_model, items, header, menus, formation, chest, hits,
                 [this](int tier) { startSupportTimer(tier); }) {}
 
 Game::~Game() = default;
 
 bool Game::init() {
-  AppController& app = AppController::shared();
   setTouchEnabled(true);
   // The previous screen's victory music may still be playing.
   SoundEngine::shared().stopBackgroundMusic();
-  app.showBanner(false);
-  app.showBanner2(false);
+  app_.showBanner(false);
+  app_.showBanner2(false);
   header.createBanner();
 
   battle.speed = 1.0f;
@@ -68,14 +71,14 @@ bool Game::init() {
   menus.createEncyclopedia();
   menus.showMenu(false);
   menus.createHelpPicture();
-  menus.showSetumei(app.setumei_flg());
+  menus.showSetumei(app_.setumei_flg());
   hits.createTapEffects();
   hits.createComment();
   acceleration.createStock();
 
   applyAwayDamage();
   startRefillTimer();
-  app.setStart_flg(true);
+  app_.setStart_flg(true);
   startBattleMusic();
   startBannerTimer();
   for (int tier = 1; tier <= 3; ++tier) {
@@ -86,11 +89,10 @@ bool Game::init() {
 }
 
 void Game::setEnemy() {
-  AppController& app = AppController::shared();
-  const int enemy_no = app.enemy_no();
+  const int enemy_no = progress_.enemy_no();
   const auto file = enemyFile(enemy_no);
   if (!file) return;
-  battle.enemy = app.setSp(nullptr, *file, {layout::enemyX(enemy_no), layout::kEnemyY}, 3, this, "enemy");
+  battle.enemy = setSp(*file, {layout::enemyX(enemy_no), layout::kEnemyY}, 3, this, "enemy");
 }
 
 }  // namespace pelmira

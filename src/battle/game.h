@@ -5,15 +5,17 @@
 // away and starts the screen's timers and battle music. Afterwards everything happens through the
 // touch handler and through timers, which are engine actions on the screen's own nodes.
 //
-// Game is the composition root: each concern of the screen is a component below that owns its
-// fields under their own names (game.formation.korvel_kbn, game.menus.page_no). The components are
-// plain members, not nodes: every node of the screen is a child of this one layer, created in the
-// fixed order of init(), since nodes of equal z are drawn in the order added. Game itself keeps
-// the timers, the touch entry and the defeat.
+// Game is the composition root: it takes the application controller and its progress (the saved
+// game values) once and hands each component what it uses. Each concern of the screen is a
+// component below that owns its fields under their own names (game.formation.korvel_kbn,
+// game.menus.page_no). The components are plain members, not nodes: every node of the screen is a
+// child of this one layer, created in the fixed order of init(), since nodes of equal z are drawn
+// in the order added. Game itself keeps the timers, the touch entry and the defeat.
 //
 // Ownership: the layer owns all of its nodes as children; the node fields are plain pointers to
 // them and stay valid for the layer's lifetime (a battle screen never removes a node). The scene
-// owns the layer. Units: points (origin bottom left), seconds. Main thread only.
+// owns the layer; the application controller outlives every battle screen. Units: points (origin
+// bottom left), seconds. Main thread only.
 #pragma once
 
 #include <memory>
@@ -38,6 +40,8 @@
 
 namespace pelmira {
 
+class AppController;
+class Progress;
 class Scene;
 
 class Game : public Layer, public InspectableScreen {
@@ -83,6 +87,12 @@ class Game : public Layer, public InspectableScreen {
   // as "items": {"sensi": [..], ...}, and the working damage table as "unit_damage".
   void appendFields(Json& out) const override;
 
+  // Declared before the components, which are handed them (members are built in declared order).
+ private:
+  AppController& app_;  // the service bridges, the advertising, the screen metrics and the flags
+  Progress& progress_;  // the saved game values
+
+ public:
   // --- The components, in the order they are made ----------------------------------------------
   BattleState battle;
   DamageModel damage_model;  // the working damage table (unit_damage) and the damage arithmetic

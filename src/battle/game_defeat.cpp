@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/app_controller.h"
 #include "battle/game.h"
 #include "battle/rules/enemy_tables.h"
 #include "platform/audio/sound_engine.h"
@@ -14,6 +13,7 @@
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite.h"
+#include "progress/progress.h"
 
 namespace pelmira {
 namespace {
@@ -93,23 +93,22 @@ void Game::showSyouri() {
 // At 23.0: the next enemy is saved, then its screen fades in through black until 26.0. After the
 // last enemy it is fought again: the closing picture waits for the restart tap.
 void Game::nextEnemy() {
-  AppController& app = AppController::shared();
   // In 64 bits: a stored number at the 32-bit limit goes on past the table instead of wrapping.
-  int64_t next = int64_t{app.enemy_no()} + 1;
+  int64_t next = int64_t{progress_.enemy_no()} + 1;
   // A number below the table (a store that play never writes) starts again at the first enemy.
   if (next < kFirstEnemy) next = kFirstEnemy;
   if (next > kLastEnemy) {
-    app.setEnemy_no(kLastEnemy);
+    progress_.setEnemy_no(kLastEnemy);
     battle.korekara->setVisible(true);
-    app.setEnemy_hp(*enemyHp(kLastEnemy));
-    app.dataSave();
+    progress_.setEnemy_hp(*enemyHp(kLastEnemy));
+    progress_.dataSave();
     return;
   }
   const int enemy_no = static_cast<int>(next);
-  app.setEnemy_no(enemy_no);
-  app.setEnemy_hp(*enemyHp(enemy_no));
+  progress_.setEnemy_no(enemy_no);
+  progress_.setEnemy_hp(*enemyHp(enemy_no));
   // Saved first: the new screen loads its state from the store.
-  app.dataSave();
+  progress_.dataSave();
   Director::shared().replaceScene(scene(), kSceneFade, kBlack);
 }
 

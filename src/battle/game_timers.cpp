@@ -4,11 +4,11 @@
 #include <array>
 #include <initializer_list>
 
-#include "app/app_controller.h"
 #include "battle/forever.h"
 #include "battle/game.h"
 #include "platform/engine/actions.h"
 #include "platform/engine/sprite.h"
+#include "progress/progress.h"
 
 namespace pelmira {
 namespace {
@@ -27,7 +27,7 @@ std::shared_ptr<Action> forever(std::initializer_list<FiniteActionPtr> steps) {
 void Game::startRefillTimer() {
   battle.bg->runAction(
       forever({DelayTime::create(kRefillInterval), CallFunc::create([this] { acceleration.setFerver(); }),
-               CallFunc::create([] { AppController::shared().dataSave(); })}));
+               CallFunc::create([this] { progress_.dataSave(); })}));
 }
 
 void Game::startBannerTimer() {

@@ -1,5 +1,5 @@
-// The per-kind counts and levels the damage arithmetic reads, as the application controller holds
-// them (getCnt:/getLv:). A plain value of 48 bytes, cheap to hand over per call.
+// The per-kind counts and levels the damage arithmetic reads, as the progress holds them
+// (getCnt/getLv). A plain value of 48 bytes, cheap to hand over per call.
 #pragma once
 
 #include <array>
@@ -16,7 +16,9 @@ struct Roster {
   std::array<int32_t, kKindCount> lv{1, 1, 1, 1, 1, 1};
 };
 
-// The counts and levels AppController holds now.
-Roster currentRoster();
+class Progress;
+
+// The counts and levels the progress holds now.
+Roster currentRoster(const Progress& progress);
 
 }  // namespace pelmira

@@ -30,8 +30,9 @@ class DialogAdWait : public ::testing::Test {
   void SetUp() override {
     setSystemLogEcho(false);
     ASSERT_TRUE(env.launch());
-    AppController::shared().defaults()->setInteger(2, "key_play_cnt");  // the next launch is the third
-    AppController::shared().defaults()->synchronize();
+    AppController::shared().progress().defaults()->setInteger(
+        2, "key_play_cnt");  // the next launch is the third
+    AppController::shared().progress().defaults()->synchronize();
   }
   void TearDown() override { setSystemLogEcho(true); }
 

@@ -45,8 +45,8 @@ TEST(LaunchCounter, Launches1To31PromptWaitOrDoNothing) {
   for (int review : {0, 1}) {
     testing::AppTestEnv env;
     ASSERT_TRUE(env.launch());
-    AppController::shared().defaults()->setInteger(review, "key_review");
-    AppController::shared().defaults()->synchronize();
+    AppController::shared().progress().defaults()->setInteger(review, "key_review");
+    AppController::shared().progress().defaults()->synchronize();
     EXPECT_EQ(whatTheLaunchDid(), LaunchStep::Nothing);
     EXPECT_EQ(savedCount(), 1);
     for (int launch = 2; launch <= 31; ++launch) {
@@ -81,8 +81,8 @@ TEST(LaunchCounter, StopsAtTheLargest32BitCount) {
   EXPECT_EQ(launch_counter::next(kMax), kMax);
   testing::AppTestEnv env;
   ASSERT_TRUE(env.launch());
-  AppController::shared().defaults()->setInteger(kMax, "key_play_cnt");
-  AppController::shared().defaults()->synchronize();
+  AppController::shared().progress().defaults()->setInteger(kMax, "key_play_cnt");
+  AppController::shared().progress().defaults()->synchronize();
   ASSERT_TRUE(env.relaunch());
   EXPECT_EQ(savedCount(), kMax);
   EXPECT_EQ(whatTheLaunchDid(), LaunchStep::Nothing);
@@ -91,8 +91,8 @@ TEST(LaunchCounter, StopsAtTheLargest32BitCount) {
 TEST(LaunchCounter, AMissingCountIsZero) {
   testing::AppTestEnv env;
   ASSERT_TRUE(env.launch());
-  AppController::shared().defaults()->removeObjectForKey("key_play_cnt");
-  AppController::shared().defaults()->synchronize();
+  AppController::shared().progress().defaults()->removeObjectForKey("key_play_cnt");
+  AppController::shared().progress().defaults()->synchronize();
   ASSERT_TRUE(env.relaunch());
   EXPECT_EQ(savedCount(), 1);
 }
@@ -107,8 +107,8 @@ class ReviewAnswer : public ::testing::TestWithParam<int> {
     ASSERT_NE(Application::shared().topAlert(), nullptr);
   }
   static void setCount(int count) {
-    AppController::shared().defaults()->setInteger(count, "key_play_cnt");
-    AppController::shared().defaults()->synchronize();
+    AppController::shared().progress().defaults()->setInteger(count, "key_play_cnt");
+    AppController::shared().progress().defaults()->synchronize();
   }
   testing::AppTestEnv env;
 };
@@ -125,7 +125,7 @@ TEST_P(ReviewAnswer, SavesTheFlagAndOpensTheReviewPageAsAnswered) {
     EXPECT_EQ(opened[0]["url"].asString(), linkAddress(Link::StoreReview));
   }
   // The flag read at this launch stays.
-  EXPECT_EQ(AppController::shared().review(), 0);
+  EXPECT_EQ(AppController::shared().progress().review(), 0);
 
   setCount(19);
   ASSERT_TRUE(env.relaunch());

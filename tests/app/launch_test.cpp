@@ -99,7 +99,7 @@ TEST(Launch, HostsTheEngineInAKeyWindowWithTheIdleTimerOff) {
   EXPECT_TRUE(application.isIdleTimerDisabled());
   EXPECT_EQ(app.director(), &Director::shared());
   EXPECT_DOUBLE_EQ(Director::shared().animationInterval(), 1.0 / 60.0);
-  EXPECT_EQ(app.defaults(), &UserDefaults::standard());
+  EXPECT_EQ(app.progress().defaults(), &UserDefaults::standard());
 }
 
 TEST(Launch, TheSplashEntersWithTheFirstFrame) {
@@ -188,7 +188,7 @@ TEST_F(Lifecycle, BackgroundSavesOnlyOnceABattleScreenStarted) {
 
 TEST_F(Lifecycle, TerminationEndsTheEngineWithoutSaving) {
   AppController::shared().setStart_flg(true);
-  AppController::shared().setGoald(5);
+  AppController::shared().progress().setGoald(5);
   const std::optional<double> launched = savedEndDate();
   env.clock().moveWallClock(100);
   deliver(LifecycleEvent::Terminate);

@@ -69,11 +69,11 @@ TEST_P(ReminderTable, SchedulesTheDueRemindersWithTheirDelays) {
   const ReminderCase& c = GetParam();
   AppController& app = AppController::shared();
   const double now = env.clock().wallClock();
-  app.setSec_damage(c.sec_damage);
-  app.setEnemy_hp(c.enemy_hp);
-  app.setFerver_cnt(c.ferver_cnt);
-  app.setFeaver_time(c.feaver_time);
-  app.setFerver_date(now - c.ferverAge);
+  app.progress().setSec_damage(c.sec_damage);
+  app.progress().setEnemy_hp(c.enemy_hp);
+  app.progress().setFerver_cnt(c.ferver_cnt);
+  app.progress().setFeaver_time(c.feaver_time);
+  app.progress().setFerver_date(now - c.ferverAge);
   enterBackground();
 
   const std::vector<Reminder> got = scheduled();
@@ -99,6 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReminderCase{"stock only", 0, 1, 3, 30, 600, {{kStockFull, 3000}}},
         ReminderCase{"defeated enemy", 1, 0, 0, 30, 0, {{kOneMoreHit, 0}, {kStockFull, 9000}}},
         ReminderCase{"negative rate", -4, 100, 5, 30, 0, {}},
+        // Only a stock of exactly 5 goes without the reminder.
+        ReminderCase{"stock above 5", 0, 1, 6, 30, 0, {{kStockFull, 1800 - 3600}}},
         ReminderCase{"rounded toward zero", 3, -10, 4, 15, 0, {{kOneMoreHit, -3}, {kStockFull, 900}}},
         ReminderCase{"very old stock date", 0, 1, 2, 30, 100000, {{kStockFull, 1800 - 100000 + 3600}}},
         // A clock set back leaves the stock below 0: 64-bit products, no overflow.
@@ -120,9 +122,9 @@ TEST_F(Reminders, TheStockFullDelayIsSummedInSinglePrecision) {
 
 TEST_F(Reminders, AStockDateNeverSavedCountsAsNow) {
   AppController& app = AppController::shared();
-  app.setFerver_cnt(4);
-  app.setFeaver_time(28);
-  app.setFerver_date(std::nullopt);
+  app.progress().setFerver_cnt(4);
+  app.progress().setFeaver_time(28);
+  app.progress().setFerver_date(std::nullopt);
   enterBackground();
   ASSERT_EQ(scheduled().size(), 1u);
   EXPECT_EQ(scheduled()[0].delay, 1680);
@@ -130,10 +132,10 @@ TEST_F(Reminders, AStockDateNeverSavedCountsAsNow) {
 
 TEST_F(Reminders, BeforeAnyBattleScreenNothingIsScheduledOrSaved) {
   AppController& app = AppController::shared();
-  app.setSec_damage(10);
-  app.setEnemy_hp(1000);
-  app.setFerver_cnt(0);
-  app.setGoald(77);
+  app.progress().setSec_damage(10);
+  app.progress().setEnemy_hp(1000);
+  app.progress().setFerver_cnt(0);
+  app.progress().setGoald(77);
   CallLog::shared().drain();
   Application::shared().deliver(LifecycleEvent::EnterBackground);
   EXPECT_TRUE(recordedCalls("schedule_notification").empty());
@@ -144,12 +146,12 @@ TEST_F(Reminders, BeforeAnyBattleScreenNothingIsScheduledOrSaved) {
 
 TEST_F(Reminders, EachTripToTheBackgroundAddsItsOwnAndTheReturnCancelsNone) {
   AppController& app = AppController::shared();
-  app.setSec_damage(1);
-  app.setEnemy_hp(50);
-  app.setFerver_cnt(1);
-  app.setFeaver_time(30);
-  app.setFerver_date(env.clock().wallClock());
-  app.setGoald(123);
+  app.progress().setSec_damage(1);
+  app.progress().setEnemy_hp(50);
+  app.progress().setFerver_cnt(1);
+  app.progress().setFeaver_time(30);
+  app.progress().setFerver_date(env.clock().wallClock());
+  app.progress().setGoald(123);
   enterBackground();
   Application::shared().deliver(LifecycleEvent::EnterForeground);
   Application::shared().deliver(LifecycleEvent::BecomeActive);
@@ -160,8 +162,8 @@ TEST_F(Reminders, EachTripToTheBackgroundAddsItsOwnAndTheReturnCancelsNone) {
 }
 
 TEST_F(Reminders, TheNextLaunchCancelsThemAndClearsTheBadge) {
-  AppController::shared().setFerver_cnt(0);
-  AppController::shared().setFeaver_time(30);
+  AppController::shared().progress().setFerver_cnt(0);
+  AppController::shared().progress().setFeaver_time(30);
   enterBackground();
   ASSERT_EQ(Application::shared().scheduledLocalNotifications().size(), 1u);
   ASSERT_TRUE(env.relaunch());

@@ -67,22 +67,22 @@ TEST(FirstLaunch, WritesExactlyTheFirstLaunchValuesAndAsksForTheHelpPicture) {
 
   EXPECT_EQ(storeOnDisk(env.dataFolder()), firstLaunchStore(now));
   const AppController& app = AppController::shared();
-  EXPECT_EQ(app.init_kbn(), 1);
+  EXPECT_EQ(app.progress().init_kbn(), 1);
   EXPECT_TRUE(app.setumei_flg());
-  EXPECT_EQ(app.tweet_date(), Calendar::oneDayEarlier(now));
-  EXPECT_FLOAT_EQ(app.bgm_vol(), 0.5f);
-  EXPECT_FLOAT_EQ(app.se_vol(), 0.5f);
-  EXPECT_EQ(app.review(), 0);
+  EXPECT_EQ(app.progress().tweet_date(), Calendar::oneDayEarlier(now));
+  EXPECT_FLOAT_EQ(app.progress().bgm_vol(), 0.5f);
+  EXPECT_FLOAT_EQ(app.progress().se_vol(), 0.5f);
+  EXPECT_EQ(app.progress().review(), 0);
   // The game values are left for the battle screen to load.
-  EXPECT_EQ(app.enemy_no(), 0);
-  EXPECT_EQ(app.getLv(0), 0);
+  EXPECT_EQ(app.progress().enemy_no(), 0);
+  EXPECT_EQ(app.progress().getLv(0), 0);
 }
 
 TEST(FirstLaunch, IsNotRepeatedByTheNextLaunch) {
   testing::AppTestEnv env;
   ASSERT_TRUE(env.launch());
-  AppController::shared().defaults()->setInteger(7, "key_enemy_no");
-  AppController::shared().defaults()->synchronize();
+  AppController::shared().progress().defaults()->setInteger(7, "key_enemy_no");
+  AppController::shared().progress().defaults()->synchronize();
   env.clock().moveWallClock(3600);
   ASSERT_TRUE(env.relaunch());
 
@@ -90,7 +90,7 @@ TEST(FirstLaunch, IsNotRepeatedByTheNextLaunch) {
   EXPECT_EQ(disk.at("key_enemy_no"), StoreValue::ofInteger(7));
   EXPECT_EQ(disk.at("key_end_date"), StoreValue::ofDate(env.clock().wallClock() - 3600));
   EXPECT_FALSE(AppController::shared().setumei_flg());
-  EXPECT_EQ(AppController::shared().init_kbn(), 1);
+  EXPECT_EQ(AppController::shared().progress().init_kbn(), 1);
 }
 
 TEST(FirstLaunch, RunsAgainWheneverTheMarkerReadsZeroButLeavesOtherKeys) {
@@ -125,9 +125,9 @@ TEST(Migration, FromVersion11FillsTheStockAndResetsTheReviewOnce) {
   EXPECT_EQ(disk.at("key_ferver_cnt"), StoreValue::ofInteger(5));
   EXPECT_EQ(disk.at("key_ferver_date"), StoreValue::ofDate(launchTime));
   EXPECT_EQ(disk.at("key_review"), StoreValue::ofInteger(0));
-  EXPECT_EQ(AppController::shared().review(), 0);
-  EXPECT_FLOAT_EQ(AppController::shared().bgm_vol(), 0.5f);
-  EXPECT_FLOAT_EQ(AppController::shared().se_vol(), 0.0f);
+  EXPECT_EQ(AppController::shared().progress().review(), 0);
+  EXPECT_FLOAT_EQ(AppController::shared().progress().bgm_vol(), 0.5f);
+  EXPECT_FLOAT_EQ(AppController::shared().progress().se_vol(), 0.0f);
 
   // The launch after that finds a current store and changes nothing but the launch count.
   env.clock().moveWallClock(600);
@@ -149,8 +149,8 @@ TEST_P(MigrationBelow11, MutesInMemoryOnlyAndKeepsTheStoredVersion) {
   });
   for (int launch = 0; launch < 2; ++launch) {
     ASSERT_TRUE(launch == 0 ? env.launch() : env.relaunch());
-    EXPECT_EQ(AppController::shared().bgm_vol(), 0.0f);
-    EXPECT_EQ(AppController::shared().se_vol(), 0.0f);
+    EXPECT_EQ(AppController::shared().progress().bgm_vol(), 0.0f);
+    EXPECT_EQ(AppController::shared().progress().se_vol(), 0.0f);
     const Store disk = storeOnDisk(env.dataFolder());
     EXPECT_EQ(disk.count("key_version"), version ? 1u : 0u);
     if (version) {
@@ -191,7 +191,7 @@ TEST_P(ReviewKey, IsReadAsAFloatAndTruncated) {
     GetParam().write(d);
   });
   ASSERT_TRUE(env.launch());
-  EXPECT_EQ(AppController::shared().review(), GetParam().review) << GetParam().what;
+  EXPECT_EQ(AppController::shared().progress().review(), GetParam().review) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -210,27 +210,27 @@ class DataSave : public ::testing::Test {
     ASSERT_TRUE(env.launch());
     AppController& app = AppController::shared();
     for (int k = 0; k < 6; ++k) {
-      app.setCnt(k, 10 + k);
-      app.setLv(k, 20 + k);
+      app.progress().setCnt(k, 10 + k);
+      app.progress().setLv(k, 20 + k);
     }
-    app.setTap_cnt(1234);
-    app.setAll_damage(999999999999999999);
-    app.setGoald(-1500000000);
-    app.setEnemy_no(16);
-    app.setEnemy_hp(3000000001);
-    app.setFerver_cnt(4);
-    app.setFerver_date(1600000000.5);
-    app.setEnd_date(1650000000.0);
-    app.setBonus_cnt(77);
-    app.setSe_vol(0.0f);
-    app.setBgm_vol(0.5f);
+    app.progress().setTap_cnt(1234);
+    app.progress().setAll_damage(999999999999999999);
+    app.progress().setGoald(-1500000000);
+    app.progress().setEnemy_no(16);
+    app.progress().setEnemy_hp(3000000001);
+    app.progress().setFerver_cnt(4);
+    app.progress().setFerver_date(1600000000.5);
+    app.progress().setEnd_date(1650000000.0);
+    app.progress().setBonus_cnt(77);
+    app.progress().setSe_vol(0.0f);
+    app.progress().setBgm_vol(0.5f);
   }
 
   testing::AppTestEnv env;
 };
 
 TEST_F(DataSave, WritesEveryValueInMemoryAndSynchronizes) {
-  AppController::shared().dataSave();
+  AppController::shared().progress().dataSave();
   const Store disk = storeOnDisk(env.dataFolder());
   for (int k = 0; k < 6; ++k) {
     EXPECT_EQ(disk.at("key_korvel_kbn_cnt_" + std::to_string(k + 1)), StoreValue::ofInteger(10 + k));
@@ -254,42 +254,20 @@ TEST_F(DataSave, WritesEveryValueInMemoryAndSynchronizes) {
 
 TEST_F(DataSave, TwoSavesKeepTheLaterTimeAndLeaveEndDateInMemory) {
   AppController& app = AppController::shared();
-  app.dataSave();
+  app.progress().dataSave();
   env.clock().moveWallClock(42.25);
-  app.dataSave();
+  app.progress().dataSave();
   EXPECT_EQ(storeOnDisk(env.dataFolder()).at("key_end_date"), StoreValue::ofDate(env.clock().wallClock()));
-  EXPECT_EQ(app.end_date(), 1650000000.0);
+  EXPECT_EQ(app.progress().end_date(), 1650000000.0);
 }
 
 TEST_F(DataSave, AnAmountBeyondThePairRangeIsSavedClamped) {
   AppController& app = AppController::shared();
-  app.setGoald(std::numeric_limits<int64_t>::max());
-  app.dataSave();
+  app.progress().setGoald(std::numeric_limits<int64_t>::max());
+  app.progress().dataSave();
   const Store disk = storeOnDisk(env.dataFolder());
   EXPECT_EQ(disk.at("key_goald_1"), StoreValue::ofInteger(999999999));
   EXPECT_EQ(disk.at("key_goald_2"), StoreValue::ofInteger(2147483647));
-}
-
-TEST(PerKindArrays, SettingOneKindLeavesTheOthers) {
-  AppController app;
-  for (int k = 0; k < 6; ++k) {
-    app.setLv(k, 100 + k);
-    app.setCnt(k, 200 + k);
-  }
-  app.setLv(3, 7);
-  app.setCnt(3, 8);
-  for (int k = 0; k < 6; ++k) {
-    EXPECT_EQ(app.getLv(k), k == 3 ? 7 : 100 + k);
-    EXPECT_EQ(app.getCnt(k), k == 3 ? 8 : 200 + k);
-  }
-}
-
-TEST(PerKindArrays, StartAtZero) {
-  AppController app;
-  for (int k = 0; k < 6; ++k) {
-    EXPECT_EQ(app.getLv(k), 0);
-    EXPECT_EQ(app.getCnt(k), 0);
-  }
 }
 
 }  // namespace

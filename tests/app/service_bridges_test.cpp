@@ -43,9 +43,9 @@ class ServiceBridges : public ::testing::Test {
 
 TEST_F(ServiceBridges, GameCenterGetsTheThreeScoresExactlyThenTheLeaderboardView) {
   AppController& app = AppController::shared();
-  app.setTap_cnt(-5);
-  app.setAll_damage((int64_t{1} << 53) + 1);
-  app.setBonus_cnt(2147483647);
+  app.progress().setTap_cnt(-5);
+  app.progress().setAll_damage((int64_t{1} << 53) + 1);
+  app.progress().setBonus_cnt(2147483647);
   app.showGameCenter();
   const auto scores = recordedCalls("report_score");
   ASSERT_EQ(scores.size(), 3u);
@@ -123,9 +123,9 @@ TEST_F(ServiceBridges, TheFriendRankingIsSetUpAtLaunchWithItsBoardsAndInvitation
 
 TEST_F(ServiceBridges, TheFriendRankingGetsTheScoresAsDoublesThenItsScreenAndTheEngineResumes) {
   AppController& app = AppController::shared();
-  app.setTap_cnt(12);
-  app.setAll_damage((int64_t{1} << 53) + 1);
-  app.setBonus_cnt(3);
+  app.progress().setTap_cnt(12);
+  app.progress().setAll_damage((int64_t{1} << 53) + 1);
+  app.progress().setBonus_cnt(3);
   Director::shared().pause();
   app.showTwitterRank();
   const auto scores = recordedCalls("ranking_score");
@@ -175,12 +175,12 @@ TEST_F(ServiceBridges, TheSoundSwitchTurnsBothVolumesOffFromExactlyHalfAndOnFrom
   for (const VolumeCase& c : {VolumeCase{0.5f, 0.5f, 0.0f}, VolumeCase{0.0f, 0.5f, 0.5f},
                               VolumeCase{0.0f, 0.0f, 0.5f}, VolumeCase{0.49f, 0.0f, 0.5f}}) {
     AppController& app = AppController::shared();
-    app.setSe_vol(c.se_vol);
-    app.setBgm_vol(c.bgm_vol);
+    app.progress().setSe_vol(c.se_vol);
+    app.progress().setBgm_vol(c.bgm_vol);
     CallLog::shared().drain();
     app.volChange();
-    EXPECT_EQ(app.se_vol(), c.after) << c.se_vol;
-    EXPECT_EQ(app.bgm_vol(), c.after) << c.se_vol;
+    EXPECT_EQ(app.progress().se_vol(), c.after) << c.se_vol;
+    EXPECT_EQ(app.progress().bgm_vol(), c.after) << c.se_vol;
     const auto calls = recordedCalls();
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0]["op"].asString(), "music_volume");
@@ -249,11 +249,11 @@ TEST_F(ServiceBridges, GetTweetCoinAsksAboutTheHeldDateAndTheClock) {
   TimeZone utc("UTC");
   AppController& app = AppController::shared();
   const double now = env.clock().wallClock();
-  app.setTweet_date(now - 86400);
+  app.progress().setTweet_date(now - 86400);
   EXPECT_TRUE(app.getTweetCoin());
-  app.setTweet_date(now);
+  app.progress().setTweet_date(now);
   EXPECT_FALSE(app.getTweetCoin());
-  app.setTweet_date(std::nullopt);
+  app.progress().setTweet_date(std::nullopt);
   EXPECT_TRUE(app.getTweetCoin());
 }
 

@@ -81,12 +81,12 @@ TEST_F(DefeatTest, AHitDuringTheSequenceLandsAtSpeedOneAndStartsNoSecondDefeat) 
   AppController& app = AppController::shared();
   run(5.0);
   elapsed_ = 5.0;
-  const int64_t coins = app.goald();
+  const int64_t coins = app.progress().goald();
   Random::script({kDrawHalf});
   game.hits.drawDamage(2, {200.0f, 300.0f});  // a warrior at level 1: spread 100, 200 at speed 2
-  EXPECT_EQ(app.goald(), coins + 100);
+  EXPECT_EQ(app.progress().goald(), coins + 100);
   EXPECT_EQ(game.hits.lbl_damage[1]->string(), "100");
-  EXPECT_EQ(app.enemy_hp(), 0);
+  EXPECT_EQ(app.progress().enemy_hp(), 0);
   Sprite* flash = game.battle.taosu_bg;
   EXPECT_WITHIN_A_FRAME(at([&] { return flash->isVisible(); }), 6.0);
   EXPECT_WITHIN_A_FRAME(at([&] { return game.battle.enemy->opacity() < 255; }), 9.0);
@@ -128,7 +128,7 @@ TEST_F(DefeatTest, TheShakeStopsAndEveryOccupiedSlotPosesInTurn) {
 TEST_F(DefeatTest, DefeatingEnemy3StoresEnemy4AtFullHitPointsBeforeTheScreenChanges) {
   Game& game = defeat(3);
   AppController& app = AppController::shared();
-  app.setGoald(777);
+  app.progress().setGoald(777);
   EXPECT_EQ(game.battle.speed, 1.0f);
   run(23.0 - kFrame);
   EXPECT_EQ(store().integerForKey(keys::kEnemyNo), 3);
@@ -156,8 +156,8 @@ TEST_F(DefeatTest, DefeatingEnemy16KeepsItAtFullHitPointsAndShowsTheClosingPictu
   EXPECT_TRUE(game.battle.korekara->isVisible());
   EXPECT_FALSE(Director::shared().isInTransition());
   EXPECT_EQ(&current(), &game);
-  EXPECT_EQ(app.enemy_no(), 16);
-  EXPECT_EQ(app.enemy_hp(), 2222222222222);
+  EXPECT_EQ(app.progress().enemy_no(), 16);
+  EXPECT_EQ(app.progress().enemy_hp(), 2222222222222);
   UserDefaults::resetStandard();
   EXPECT_EQ(store().integerForKey(keys::kEnemyNo), 16);
   EXPECT_EQ(readSavedPair(store(), keys::kEnemyHpPair), 2222222222222);
@@ -183,21 +183,21 @@ TEST_F(DefeatTest, EnteringTheBackgroundDuringTheDefeatSavesItAndTheNextLaunchsF
   frame();
   Game& again = current();
   AppController& app = AppController::shared();
-  EXPECT_EQ(app.enemy_no(), 3);
-  EXPECT_EQ(app.enemy_hp(), 0);
+  EXPECT_EQ(app.progress().enemy_no(), 3);
+  EXPECT_EQ(app.progress().enemy_hp(), 0);
   EXPECT_FALSE(again.battle.syouri_flg);
   Random::reset();
   scriptTap();
   tap(again.battle.enemy->position());
   EXPECT_TRUE(again.battle.syouri_flg);
-  EXPECT_EQ(app.enemy_hp(), 0);
+  EXPECT_EQ(app.progress().enemy_hp(), 0);
 }
 
 TEST_F(DefeatTest, SavedHitPointsBelowZeroDefeatTheEnemyAsTheScreenIsBuilt) {
   writeSavedPair(store(), keys::kEnemyHpPair, -5);
   Game& game = buildPlaying();
   EXPECT_TRUE(game.battle.syouri_flg);
-  EXPECT_EQ(AppController::shared().enemy_hp(), 0);
+  EXPECT_EQ(AppController::shared().progress().enemy_hp(), 0);
   run(23.0 + kFrame);
   ASSERT_TRUE(Director::shared().isInTransition());
   EXPECT_EQ(current().battle.enemy_max_hp, 520000);
@@ -211,8 +211,8 @@ TEST_F(DefeatTest, AnEnemyNumberAtTheIntegerLimitGoesOnToTheClosingPicture) {
   ASSERT_TRUE(game.battle.syouri_flg);
   run(23.0 + kFrame);
   // The number after it is above 16, as for the sixteenth enemy.
-  EXPECT_EQ(AppController::shared().enemy_no(), 16);
-  EXPECT_EQ(AppController::shared().enemy_hp(), 2222222222222);
+  EXPECT_EQ(AppController::shared().progress().enemy_no(), 16);
+  EXPECT_EQ(AppController::shared().progress().enemy_hp(), 2222222222222);
   EXPECT_TRUE(game.battle.korekara->isVisible());
 }
 

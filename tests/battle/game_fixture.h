@@ -13,8 +13,6 @@
 #include <vector>
 
 #include "app/app_controller.h"
-#include "app/saved_keys.h"
-#include "app/saved_pair.h"
 #include "battle/game.h"
 #include "battle/rules/enemy_tables.h"
 #include "platform/audio/sound_engine.h"
@@ -27,6 +25,8 @@
 #include "platform/system/clock.h"
 #include "platform/system/random.h"
 #include "platform/system/virtual_clock.h"
+#include "progress/saved_keys.h"
+#include "progress/saved_pair.h"
 #include "support/battle_pictures.h"
 
 namespace pelmira {
@@ -115,8 +115,8 @@ class GameTest : public ::testing::Test {
     d.setInteger(0, keys::kBonusCnt);
     d.synchronize();
     AppController& app = AppController::shared();
-    app.setSe_vol(0.5f);
-    app.setBgm_vol(0.5f);
+    app.progress().setSe_vol(0.5f);
+    app.progress().setBgm_vol(0.5f);
     app.setSetumei_flg(true);
   }
 

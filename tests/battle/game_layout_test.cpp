@@ -254,7 +254,7 @@ TEST_F(GameTest, EncyclopediaShowsReachedEnemiesInColour) {
 TEST_F(GameTest, SoundPictureFollowsTheEffectsVolume) {
   for (float volume : {0.5f, 0.0f}) {
     restart();
-    AppController::shared().setSe_vol(volume);
+    AppController::shared().progress().setSe_vol(volume);
     Game& game = build();
     EXPECT_EQ(game.header.sound[0]->isVisible(), volume != 0.0f) << volume;
     EXPECT_EQ(game.header.sound[1]->isVisible(), volume == 0.0f) << volume;

@@ -32,10 +32,10 @@ TEST_F(GameTest, FirstLaunchBuildsEnemyOneWithTheHelpPictureOverTheBackdrop) {
   EXPECT_EQ(game.battle.enemy->position(), (Point{50, 280}));
   EXPECT_EQ(game.battle.enemy->textureFile(), "mon_013.png");
   EXPECT_EQ(game.battle.enemy_max_hp, 200000);
-  EXPECT_EQ(app.enemy_hp(), 200000);
+  EXPECT_EQ(app.progress().enemy_hp(), 200000);
   EXPECT_EQ(game.damage_model.unitDamage(), base_damage);
   EXPECT_EQ(game.chest.bonus_time, 60.0f);
-  EXPECT_EQ(app.feaver_time(), 30);
+  EXPECT_EQ(app.progress().feaver_time(), 30);
   EXPECT_EQ(game.battle.speed, 1.0f);
   EXPECT_EQ(game.menus.page_no, 0);
   EXPECT_FALSE(game.battle.syouri_flg);
@@ -89,7 +89,7 @@ TEST_F(GameTest, EveryItemOwnedRaisesDamageShortensIntervalsAndStartsThreeSuppor
   const std::array<int32_t, kKindCount> expected = {20, 324, 1944, 11340, 64800, 486000};
   EXPECT_EQ(game.damage_model.unitDamage(), expected);
   EXPECT_EQ(game.chest.bonus_time, 30.0f);
-  EXPECT_EQ(AppController::shared().feaver_time(), 15);
+  EXPECT_EQ(AppController::shared().progress().feaver_time(), 15);
   for (Sprite* host : {game.header.twitter, game.header.star, game.header.twitter_freand}) {
     EXPECT_EQ(host->numberOfRunningActions(), 1u) << host->name();
   }
@@ -123,7 +123,7 @@ TEST_F(GameTest, SingleTiersApplyInTierOrder) {
     Game& game = build();
     EXPECT_EQ(game.damage_model.unitDamage()[1], c.warrior);
     EXPECT_EQ(game.chest.bonus_time, c.bonus_time);
-    EXPECT_EQ(AppController::shared().feaver_time(), c.feaver_time);
+    EXPECT_EQ(AppController::shared().progress().feaver_time(), c.feaver_time);
   }
 }
 
@@ -154,7 +154,7 @@ TEST_F(GameTest, SupportTierTimersCallAtTheirIntervals) {
     heard.clear();
     run(10.3);
     EXPECT_EQ(std::count(heard.begin(), heard.end(), "effect se_bakuha2.mp3"), c.hits) << what;
-    EXPECT_EQ(AppController::shared().tap_cnt(), 0) << what;
+    EXPECT_EQ(AppController::shared().progress().tap_cnt(), 0) << what;
   }
 }
 
@@ -170,7 +170,7 @@ TEST_F(GameTest, TimersRunOnTheirHostNodes) {
   ASSERT_TRUE(store().dateForKey(keys::kEndDate).has_value());
   EXPECT_NEAR(*store().dateForKey(keys::kEndDate), kStart + 60.0, 0.05);
   // end_date keeps the time the screen loaded.
-  EXPECT_EQ(AppController::shared().end_date(), std::optional<double>(kStart));
+  EXPECT_EQ(AppController::shared().progress().end_date(), std::optional<double>(kStart));
 }
 
 TEST_F(GameTest, ChangeBannerShowsTheHouseBannerWhileNoIconRowShows) {
@@ -202,18 +202,18 @@ TEST_F(GameTest, LoadsTheSavedStateIntoAppController) {
   d.synchronize();
   Game& game = build();
   AppController& app = AppController::shared();
-  EXPECT_EQ(app.getCnt(1), 3);
-  EXPECT_EQ(app.getLv(0), 2);
-  EXPECT_EQ(app.tap_cnt(), 77);
-  EXPECT_EQ(app.all_damage(), 123456789012);
-  EXPECT_EQ(app.goald(), -5000000001);
-  EXPECT_EQ(app.enemy_no(), 4);
+  EXPECT_EQ(app.progress().getCnt(1), 3);
+  EXPECT_EQ(app.progress().getLv(0), 2);
+  EXPECT_EQ(app.progress().tap_cnt(), 77);
+  EXPECT_EQ(app.progress().all_damage(), 123456789012);
+  EXPECT_EQ(app.progress().goald(), -5000000001);
+  EXPECT_EQ(app.progress().enemy_no(), 4);
   EXPECT_EQ(game.battle.enemy_max_hp, 9999999);
-  EXPECT_EQ(app.enemy_hp(), 7654321);
-  EXPECT_EQ(app.ferver_cnt(), 2);
-  EXPECT_EQ(app.tweet_date(), std::optional<double>(kStart - 100.0));
-  EXPECT_EQ(app.bonus_cnt(), 9);
-  EXPECT_EQ(app.defaults(), &store());
+  EXPECT_EQ(app.progress().enemy_hp(), 7654321);
+  EXPECT_EQ(app.progress().ferver_cnt(), 2);
+  EXPECT_EQ(app.progress().tweet_date(), std::optional<double>(kStart - 100.0));
+  EXPECT_EQ(app.progress().bonus_cnt(), 9);
+  EXPECT_EQ(app.progress().defaults(), &store());
   EXPECT_EQ(game.header.lbl_gold->string(), "-5,000,000,001");
 }
 
@@ -232,10 +232,10 @@ TEST_F(GameTest, DamageWhileAwayLowersHitPointsAddsCoinsAndShowsTheMessage) {
   store().setDate(kStart - 3600.0, keys::kEndDate);
   Game& game = build();
   AppController& app = AppController::shared();
-  EXPECT_EQ(app.sec_damage(), 7);
-  EXPECT_EQ(app.enemy_hp(), 200000 - 25200);
-  EXPECT_EQ(app.goald(), 25200);
-  EXPECT_EQ(app.all_damage(), 25200);
+  EXPECT_EQ(app.progress().sec_damage(), 7);
+  EXPECT_EQ(app.progress().enemy_hp(), 200000 - 25200);
+  EXPECT_EQ(app.progress().goald(), 25200);
+  EXPECT_EQ(app.progress().all_damage(), 25200);
   EXPECT_EQ(game.header.lbl_gold->string(), "25,200");
   EXPECT_EQ(game.hits.lbl_comment->string(), "25,200 的伤害");
   EXPECT_EQ(game.hits.lbl_comment->numberOfRunningActions(), 1u);
@@ -249,8 +249,8 @@ TEST_F(GameTest, DamageWhileAwayBeyondTheHitPointsLeavesOneHitPoint) {
   store().setDate(kStart - 3600.0, keys::kEndDate);
   Game& game = build();
   AppController& app = AppController::shared();
-  EXPECT_EQ(app.enemy_hp(), 1);
-  EXPECT_EQ(app.goald(), 99);
+  EXPECT_EQ(app.progress().enemy_hp(), 1);
+  EXPECT_EQ(app.progress().goald(), 99);
   EXPECT_EQ(game.hits.lbl_comment->string(), "99 的伤害");
 }
 
@@ -295,9 +295,9 @@ TEST_F(GameTest, StockIconsShowTheStockAfterTheRefill) {
     store().setDate(kStart - 60.0 * c.minutesAgo, keys::kFerverDate);
     Game& game = build();
     AppController& app = AppController::shared();
-    EXPECT_EQ(app.ferver_cnt(), c.expectedStock) << c.stock;
-    ASSERT_TRUE(app.ferver_date().has_value());
-    EXPECT_NEAR(*app.ferver_date(), kStart - 60.0 * c.expectedDateAgo, 1e-3);
+    EXPECT_EQ(app.progress().ferver_cnt(), c.expectedStock) << c.stock;
+    ASSERT_TRUE(app.progress().ferver_date().has_value());
+    EXPECT_NEAR(*app.progress().ferver_date(), kStart - 60.0 * c.expectedDateAgo, 1e-3);
     for (int i = 0; i < 5; ++i)
       EXPECT_EQ(game.acceleration.sp_ferver[i]->isVisible(), i < c.expectedStock) << i;
     if (c.expectedStock != c.stock) {
@@ -324,7 +324,7 @@ TEST_F(GameTest, LifeBarColoursFollowTheSinglePrecisionQuotient) {
   const float barY = e.y - enemyPictureSize(1).height / 2.0f - 16.0f;
   for (const Case& c : cases) {
     game.battle.enemy_max_hp = c.max;
-    AppController::shared().setEnemy_hp(c.hp);
+    AppController::shared().progress().setEnemy_hp(c.hp);
     game.hits.setLifeBar();
     EXPECT_EQ(game.hits.life_bar[1]->color(), c.colour) << c.max << " " << c.hp;
     const float length = static_cast<float>(static_cast<double>(c.hp) / static_cast<double>(c.max)) * 50.0f;
@@ -400,7 +400,7 @@ TEST_F(GameTest, StockOutsideItsRangeShowsNoMoreThanFiveIcons) {
     int shown = 0;
     for (Sprite* icon : game.acceleration.sp_ferver) shown += icon->isVisible() ? 1 : 0;
     EXPECT_EQ(shown, c.shown) << c.stock;
-    EXPECT_LE(AppController::shared().ferver_cnt(), 5);
+    EXPECT_LE(AppController::shared().progress().ferver_cnt(), 5);
   }
 }
 
@@ -411,7 +411,7 @@ TEST_F(GameTest, ItemFlagsOtherThanOneDoNotOverflowAndAZeroPeriodDoesNotRefill) 
   store().setDate(kStart - 3600.0, keys::kFerverDate);
   Game& game = build();
   EXPECT_EQ(game.items.item_madou[2], INT_MAX);
-  EXPECT_EQ(AppController::shared().ferver_cnt(), 0);
+  EXPECT_EQ(AppController::shared().progress().ferver_cnt(), 0);
   run(1.0);
 
   // 30 - 5 * 6 = 0 minutes per stock.
@@ -419,8 +419,8 @@ TEST_F(GameTest, ItemFlagsOtherThanOneDoNotOverflowAndAZeroPeriodDoesNotRefill) 
   store().setInteger(6, itemKey("ksk", 2));
   store().setDate(kStart - 3600.0, keys::kFerverDate);
   build();
-  EXPECT_EQ(AppController::shared().feaver_time(), 0);
-  EXPECT_EQ(AppController::shared().ferver_cnt(), 0);
+  EXPECT_EQ(AppController::shared().progress().feaver_time(), 0);
+  EXPECT_EQ(AppController::shared().progress().ferver_cnt(), 0);
 }
 
 TEST_F(GameTest, MissingDatesCountAsNoTimePassed) {
@@ -430,15 +430,15 @@ TEST_F(GameTest, MissingDatesCountAsNoTimePassed) {
   store().setInteger(1, keys::kFerverCnt);
   build();
   AppController& app = AppController::shared();
-  EXPECT_EQ(app.enemy_hp(), 200000);
-  EXPECT_EQ(app.ferver_cnt(), 1);
-  EXPECT_EQ(app.sec_damage(), 7);
+  EXPECT_EQ(app.progress().enemy_hp(), 200000);
+  EXPECT_EQ(app.progress().ferver_cnt(), 1);
+  EXPECT_EQ(app.progress().sec_damage(), 7);
 }
 
 TEST_F(GameTest, NegativeSavedHitPointsAreSetToZeroByTheFirstBarDraw) {
   writeSavedPair(store(), keys::kEnemyHpPair, -5);
   build();
-  EXPECT_EQ(AppController::shared().enemy_hp(), 0);
+  EXPECT_EQ(AppController::shared().progress().enemy_hp(), 0);
 }
 
 }  // namespace

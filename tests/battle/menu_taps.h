@@ -7,11 +7,12 @@
 #include <cstdint>
 #include <string>
 
-#include "app/saved_pair.h"
+#include "battle/catalogue_rows.h"
 #include "battle/rules/item_catalogue.h"
 #include "battle/shop/page_numbers.h"
 #include "battle/touch/touch_boxes.h"
 #include "battle/touch/touch_target.h"
+#include "progress/saved_pair.h"
 #include "tap_fixture.h"
 
 namespace pelmira {
@@ -25,17 +26,17 @@ inline constexpr int kOtherTab = 5;
 inline constexpr int kKskTimeRowOfOther = 5;
 inline constexpr int kItemsTab = 2;
 
-// The shop index of the item called `name`, or -1.
+// The shop index of the item called `name` as the item pages show it, or -1.
 inline int shopIndexOf(const std::string& name) {
   for (int n = 0; n < kItemCount; ++n) {
-    if (name == item_name[static_cast<std::size_t>(n)]) return n;
+    if (name == kCatalogueRows.at(static_cast<std::size_t>(n)).name) return n;
   }
   return -1;
 }
 
 // The price of the item called `name`: just enough coins to buy it.
 inline int64_t priceOf(const std::string& name) {
-  return item_price.at(static_cast<std::size_t>(shopIndexOf(name)));
+  return kCatalogueRows.at(static_cast<std::size_t>(shopIndexOf(name))).price;
 }
 
 class MenuTapTest : public TapTest {

@@ -13,9 +13,9 @@ namespace pelmira::headless {
 // {"KEY": {"type": "int"|"float"|"date", "value": V}, ...} in byte order of the keys.
 Json dumpStore(const UserDefaults& defaults);
 
-// {"scene": "intro"|"game"|"none", "transition": bool, AppController's number and date fields by
-// name ("cnt", "lv" for the per-kind arrays; dates as epoch seconds or null), then the running
-// screen's own fields}.
+// {"scene": "intro"|"game"|"none", "transition": bool, the number and date fields of AppController
+// and its progress by name ("cnt", "lv" for the per-kind arrays; dates as epoch seconds or null),
+// then the running screen's own fields}.
 Json dumpGame();
 
 // {"nodes": [...]}: the running scene's nodes in drawing order (the scene itself left out).

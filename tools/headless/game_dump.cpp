@@ -24,37 +24,39 @@ const InspectableScreen* runningScreen() {
   return nullptr;
 }
 
+// AppController's own fields and its progress's, by name, in the order they have always been dumped.
 void appendAppController(Json& out) {
   const AppController& app = AppController::shared();
+  const Progress& progress = app.progress();
   Json cnt = Json::array();
   Json lv = Json::array();
   for (int k = 0; k < kKindCount; ++k) {
-    cnt.push(app.getCnt(k));
-    lv.push(app.getLv(k));
+    cnt.push(progress.getCnt(k));
+    lv.push(progress.getLv(k));
   }
-  out.set("init_kbn", app.init_kbn())
+  out.set("init_kbn", progress.init_kbn())
       .set("disp_kbn", app.disp_kbn())
       .set("disp_w", app.disp_w())
       .set("disp_h", app.disp_h())
-      .set("bgm_vol", app.bgm_vol())
-      .set("se_vol", app.se_vol())
-      .set("tap_cnt", app.tap_cnt())
-      .set("enemy_no", app.enemy_no())
-      .set("enemy_hp", Json(static_cast<long long>(app.enemy_hp())))
-      .set("all_damage", Json(static_cast<long long>(app.all_damage())))
-      .set("goald", Json(static_cast<long long>(app.goald())))
-      .set("bonus_cnt", app.bonus_cnt())
+      .set("bgm_vol", progress.bgm_vol())
+      .set("se_vol", progress.se_vol())
+      .set("tap_cnt", progress.tap_cnt())
+      .set("enemy_no", progress.enemy_no())
+      .set("enemy_hp", Json(static_cast<long long>(progress.enemy_hp())))
+      .set("all_damage", Json(static_cast<long long>(progress.all_damage())))
+      .set("goald", Json(static_cast<long long>(progress.goald())))
+      .set("bonus_cnt", progress.bonus_cnt())
       .set("lv", std::move(lv))
       .set("cnt", std::move(cnt))
-      .set("ferver_cnt", app.ferver_cnt())
-      .set("ferver_date", date(app.ferver_date()))
-      .set("end_date", date(app.end_date()))
-      .set("sec_damage", Json(static_cast<long long>(app.sec_damage())))
+      .set("ferver_cnt", progress.ferver_cnt())
+      .set("ferver_date", date(progress.ferver_date()))
+      .set("end_date", date(progress.end_date()))
+      .set("sec_damage", Json(static_cast<long long>(progress.sec_damage())))
       .set("setumei_flg", app.setumei_flg())
-      .set("tweet_date", date(app.tweet_date()))
+      .set("tweet_date", date(progress.tweet_date()))
       .set("start_flg", app.start_flg())
-      .set("review", app.review())
-      .set("feaver_time", app.feaver_time())
+      .set("review", progress.review())
+      .set("feaver_time", progress.feaver_time())
       .set("banner_kbn", app.banner_kbn());
 }
 

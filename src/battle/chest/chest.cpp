@@ -3,14 +3,16 @@
 
 #include <limits>
 
-#include "app/app_controller.h"
 #include "battle/battle_layout.h"
 #include "battle/battle_state.h"
 #include "battle/hits/hits.h"
+#include "battle/screen_metrics.h"
 #include "battle/stock/acceleration.h"
 #include "platform/engine/actions.h"
+#include "platform/engine/node_factory.h"
 #include "platform/engine/sprite.h"
 #include "platform/system/random.h"
+#include "progress/progress.h"
 
 namespace pelmira {
 namespace {
@@ -24,8 +26,7 @@ constexpr double kShownSeconds = 13.0;
 }  // namespace
 
 void Chest::createChest() {
-  bonus_enemy =
-      AppController::shared().setSp(nullptr, "mon_019.png", layout::kChestStart, 11, &layer_, "bonus_enemy");
+  bonus_enemy = setSp("mon_019.png", layout::kChestStart, 11, &layer_, "bonus_enemy");
   bonus_enemy->setVisible(false);
 }
 
@@ -45,8 +46,7 @@ void Chest::bonusHantei() {
   }
   const float u1 = Random::uniform();
   const float u2 = Random::uniform();
-  bonus_enemy->setPosition(
-      {u1 * static_cast<float>(AppController::shared().disp_w()), u2 * kHeightRange + kLowestY});
+  bonus_enemy->setPosition({u1 * ScreenMetrics::current().width, u2 * kHeightRange + kLowestY});
   bonus_enemy->setVisible(true);
   bonus_kbn = static_cast<int32_t>(Random::uniform() * kRewardKinds + 1.0f);
   bonus_enemy->runAction(Sequence::create({DelayTime::create(kShownSeconds), Hide::create(),
@@ -59,8 +59,9 @@ void Chest::bonusClick(Point p) {
   bonus_enemy->setVisible(false);
   hits_.tapFlashHit(p);
   payReward();
-  AppController& app = AppController::shared();
-  if (app.bonus_cnt() < std::numeric_limits<int32_t>::max()) app.setBonus_cnt(app.bonus_cnt() + 1);
+  if (progress_.bonus_cnt() < std::numeric_limits<int32_t>::max()) {
+    progress_.setBonus_cnt(progress_.bonus_cnt() + 1);
+  }
 }
 
 }  // namespace pelmira

@@ -18,15 +18,17 @@ class DamageModel;
 class Header;
 class Hits;
 class Layer;
+class Progress;
 class Sprite;
 
 class Chest {
  public:
   // `battle`: the defeat flag; `acceleration`: no chest while one runs, and reward 2 starts one;
   // `hits`: the tap's flash, hit and message; `header` and `damage_model`: the coin rewards.
-  Chest(Layer& layer, BattleState& battle, Acceleration& acceleration, Hits& hits, Header& header,
-        DamageModel& damage_model)
+  Chest(Layer& layer, Progress& progress, BattleState& battle, Acceleration& acceleration, Hits& hits,
+        Header& header, DamageModel& damage_model)
       : layer_(layer),
+        progress_(progress),
         battle_(battle),
         acceleration_(acceleration),
         hits_(hits),
@@ -56,6 +58,7 @@ class Chest {
   void addCoins(int64_t coins);
 
   Layer& layer_;
+  Progress& progress_;
   BattleState& battle_;
   Acceleration& acceleration_;
   Hits& hits_;

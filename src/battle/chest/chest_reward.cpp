@@ -2,7 +2,6 @@
 // second, or 7777 coins. Coins from a chest are not a hit: they pass the cap of hits.
 #include <string>
 
-#include "app/app_controller.h"
 #include "battle/chest/chest.h"
 #include "battle/header/header.h"
 #include "battle/hits/hits.h"
@@ -12,6 +11,7 @@
 #include "battle/stock/acceleration.h"
 #include "platform/engine/label.h"
 #include "platform/engine/sprite.h"
+#include "progress/progress.h"
 
 namespace pelmira {
 namespace {
@@ -26,11 +26,10 @@ constexpr const char* kCoinsSuffix = " 硬币入手！";
 }  // namespace
 
 void Chest::payReward() {
-  AppController& app = AppController::shared();
   switch (bonus_kbn) {
     case kTenthOfCoins: {
       // The coins already hold this tap's damage.
-      const int64_t g = truncateToInt64(static_cast<double>(app.goald()) * kCoinShare);
+      const int64_t g = truncateToInt64(static_cast<double>(progress_.goald()) * kCoinShare);
       addCoins(g);
       hits_.showComment(header_.setKanma(g) + kCoinsSuffix);
       return;
@@ -44,10 +43,10 @@ void Chest::payReward() {
       }
       return;
     case kSecondsOfDamage:
-      addCoins(saturatingMul(damage_model_.getSecDamage(currentRoster()), kDamageSeconds));
-      hits_.showComment(
-          header_.setKanma(saturatingMul(damage_model_.getSecDamage(currentRoster()), kDamageSeconds)) +
-          kCoinsSuffix);
+      addCoins(saturatingMul(damage_model_.getSecDamage(currentRoster(progress_)), kDamageSeconds));
+      hits_.showComment(header_.setKanma(saturatingMul(damage_model_.getSecDamage(currentRoster(progress_)),
+                                                       kDamageSeconds)) +
+                        kCoinsSuffix);
       return;
     case kLuckyCoins:
       addCoins(kLuckyAmount);
@@ -59,9 +58,8 @@ void Chest::payReward() {
 }
 
 void Chest::addCoins(int64_t coins) {
-  AppController& app = AppController::shared();
-  app.setGoald(saturatingAdd(app.goald(), coins));
-  header_.lbl_gold->setString(header_.setKanma(app.goald()));
+  progress_.setGoald(saturatingAdd(progress_.goald(), coins));
+  header_.lbl_gold->setString(header_.setKanma(progress_.goald()));
 }
 
 }  // namespace pelmira

@@ -2,13 +2,14 @@
 #include <array>
 #include <string>
 
-#include "app/app_controller.h"
 #include "battle/battle_layout.h"
 #include "battle/formation/formation.h"
 #include "battle/formation/formation_tables.h"
 #include "battle/screen_metrics.h"
+#include "platform/engine/node_factory.h"
 #include "platform/engine/sprite.h"
 #include "platform/system/random.h"
+#include "progress/progress.h"
 
 namespace pelmira {
 namespace {
@@ -41,13 +42,12 @@ constexpr std::array<SlotLook, 6> kSlotLook = {{
 }  // namespace
 
 void Formation::setKorvel() {
-  const AppController& app = AppController::shared();
   korvel_kbn[static_cast<std::size_t>(placement_order[0])] = 1;
   korvel_wait[static_cast<std::size_t>(placement_order[0])] = idle_time[0] * Random::uniform();
   int n = 1;
   for (int k = 1; k < kKindCount; ++k) {
     // A saved count beyond the caps still stops at the last slot.
-    for (int placed = 0; placed < app.getCnt(k) && n < kSlotCount; ++placed, ++n) {
+    for (int placed = 0; placed < progress_.getCnt(k) && n < kSlotCount; ++placed, ++n) {
       const auto slot = static_cast<std::size_t>(placement_order[static_cast<std::size_t>(n)]);
       korvel_kbn[slot] = k + 1;
       korvel_wait[slot] = idle_time[static_cast<std::size_t>(k)] * Random::uniform() - kBuiltUnitLateness;
@@ -66,17 +66,15 @@ void Formation::setKorvelTex(int s) {
 void Formation::createSlotSprites(int s) {
   const auto i = static_cast<std::size_t>(s);
   const int slotKind = korvel_kbn[i];
-  AppController& app = AppController::shared();
   const SlotLook& look = kSlotLook[static_cast<std::size_t>(slotKind - 1)];
   const Point base = layout::slotBasePoint(s);
   const std::string attackSheet = "korvel" + std::to_string(slotKind) + "_4.png";
 
   auto makeUnit = [&] {
-    korvel[i] = app.setSp(nullptr, attackSheet, layout::slotUnitPoint(s), kUnitCell, 10, &layer_,
-                          fieldName("korvel", s));
+    korvel[i] = setSp(attackSheet, layout::slotUnitPoint(s), kUnitCell, 10, &layer_, fieldName("korvel", s));
   };
   auto makeWeapon = [&] {
-    buki[i] = app.setSp(nullptr, look.weapon, base, look.weaponCell, 10, &layer_, fieldName("buki", s));
+    buki[i] = setSp(look.weapon, base, look.weaponCell, 10, &layer_, fieldName("buki", s));
     if (look.spellCircle) buki[i]->setBlend(BlendMode::Additive);
   };
   // Swords are made before their unit so that they lie under it; spell circles after it.
@@ -87,8 +85,7 @@ void Formation::createSlotSprites(int s) {
     makeWeapon();
     makeUnit();
   }
-  effect[i] =
-      app.setSp(nullptr, look.effect, base, kSmallCell, look.effectZ, &layer_, fieldName("effect", s));
+  effect[i] = setSp(look.effect, base, kSmallCell, look.effectZ, &layer_, fieldName("effect", s));
   effect[i]->setScale(look.effectScale);
   buki[i]->setVisible(false);
   effect[i]->setVisible(false);

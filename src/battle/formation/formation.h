@@ -27,6 +27,7 @@ struct AttackStep;
 struct BattleState;
 class Hits;
 class Layer;
+class Progress;
 class Sprite;
 
 class Formation {
@@ -35,7 +36,8 @@ class Formation {
 
   // The hits land through `hits`, which may be built after this component (it is used only once
   // the cycles run).
-  Formation(Layer& layer, BattleState& battle, Hits& hits) : layer_(layer), battle_(battle), hits_(hits) {}
+  Formation(Layer& layer, const Progress& progress, BattleState& battle, Hits& hits)
+      : layer_(layer), progress_(progress), battle_(battle), hits_(hits) {}
 
   // Fills korvel_kbn, korvel_wait and korvel_cnt from the counts owned.
   void setKorvel();
@@ -100,6 +102,7 @@ class Formation {
                                            int slotKind, const Route& route);
 
   Layer& layer_;
+  const Progress& progress_;
   BattleState& battle_;
   Hits& hits_;
 };

@@ -5,29 +5,28 @@
 #include "battle/battle_layout.h"
 #include "battle/screen_metrics.h"
 #include "platform/engine/label.h"
+#include "platform/engine/node_factory.h"
 #include "platform/engine/sprite.h"
+#include "progress/progress.h"
 
 namespace pelmira {
 
 void Header::createBanner() {
   const ScreenMetrics m = ScreenMetrics::current();
-  banner =
-      AppController::shared().setSp(nullptr, "banner.png", {m.cx, layout::kBannerY}, 100, &layer_, "banner");
+  banner = setSp("banner.png", {m.cx, layout::kBannerY}, 100, &layer_, "banner");
 }
 
 void Header::createHeader() {
-  AppController& app = AppController::shared();
   const ScreenMetrics m = ScreenMetrics::current();
-  coin_bg = app.setTexBox(nullptr, {m.cx, layout::kHeaderY}, {m.width, layout::kHeaderHeight}, kBlack, 2,
-                          &layer_, "coin_bg");
+  coin_bg =
+      setTexBox({m.cx, layout::kHeaderY}, {m.width, layout::kHeaderHeight}, kBlack, 2, &layer_, "coin_bg");
   coin_bg->setOpacity(100);
-  coin = app.setSp(nullptr, "coin_s.png", layout::kCoinIcon, 102, &layer_, "coin");
-  lbl_gold =
-      app.setLbl(nullptr, setKanma(app.goald()), layout::kCoinLabel, 15, kWhite, 102, &layer_, "lbl_gold");
+  coin = setSp("coin_s.png", layout::kCoinIcon, 102, &layer_, "coin");
+  lbl_gold = setLbl(setKanma(progress_.goald()), layout::kCoinLabel, 15, kWhite, 102, &layer_, "lbl_gold");
   lbl_gold->setAnchorPoint({0.0f, 0.5f});
 
   auto button = [&](const char* file, Point point, const char* name) {
-    Sprite* sprite = app.setSp(nullptr, file, point, 20, &layer_, name);
+    Sprite* sprite = setSp(file, point, 20, &layer_, name);
     sprite->setScale(layout::kHeaderButtonScale);
     return sprite;
   };
@@ -37,7 +36,7 @@ void Header::createHeader() {
   sound[0] = button("title_sound1.png", layout::kSoundButton, "sound[0]");
   sound[1] = button("title_sound2.png", layout::kSoundButton, "sound[1]");
   // Exactly one of the two sound pictures shows: the second one when the effects are off.
-  if (app.se_vol() != 0.0f) {
+  if (progress_.se_vol() != 0.0f) {
     sound[1]->setVisible(false);
   } else {
     sound[0]->setVisible(false);
@@ -50,7 +49,7 @@ std::string Header::setKanma(int64_t v) const {
 }
 
 void Header::changeBanner() {
-  banner->setVisible(!AppController::shared().showFutterBanner());
+  banner->setVisible(!app_.showFutterBanner());
 }
 
 }  // namespace pelmira

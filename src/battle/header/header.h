@@ -13,13 +13,17 @@
 
 namespace pelmira {
 
+class AppController;
 class Label;
 class Layer;
+class Progress;
 class Sprite;
 
 class Header {
  public:
-  explicit Header(Layer& layer) : layer_(layer) {}
+  // `app` for the footer ad rotation that the house banner gives way to.
+  Header(Layer& layer, const Progress& progress, AppController& app)
+      : layer_(layer), progress_(progress), app_(app) {}
 
   // The house banner; made first of all the screen's nodes.
   void createBanner();
@@ -44,6 +48,8 @@ class Header {
 
  private:
   Layer& layer_;
+  const Progress& progress_;
+  AppController& app_;
 };
 
 }  // namespace pelmira

@@ -12,6 +12,7 @@
 #include "battle/roster.h"
 #include "battle/rules/amount_math.h"
 #include "battle/rules/damage_model.h"
+#include "battle/screen_metrics.h"
 #include "battle/shop/menus.h"
 #include "battle/shop/page_numbers.h"
 #include "platform/audio/sound_engine.h"
@@ -19,6 +20,7 @@
 #include "platform/engine/label.h"
 #include "platform/engine/sprite.h"
 #include "platform/system/random.h"
+#include "progress/progress.h"
 
 namespace pelmira {
 namespace {
@@ -92,8 +94,7 @@ void Hits::autoTap() {
 }
 
 void Hits::drawDamage(int kind, Point pos) {
-  AppController& app = AppController::shared();
-  const int64_t amount = damage_model_.hitAmount(kind, currentRoster(), battle_.speed);
+  const int64_t amount = damage_model_.hitAmount(kind, currentRoster(progress_), battle_.speed);
   if (const char* effectFile = kHitKindSound.at(static_cast<std::size_t>(kind))) {
     SoundEngine::shared().playEffect(effectFile);
   }
@@ -111,33 +112,32 @@ void Hits::drawDamage(int kind, Point pos) {
        Sequence::create({DelayTime::create(0.2), FadeOut::create(0.5 / s)})}));
   damage_no = nextInRing(damage_no, kDamageLabelCount);
 
-  app.setEnemy_hp(saturatingSub(app.enemy_hp(), amount));
-  int64_t goald = app.goald();
-  int64_t all_damage = app.all_damage();
+  progress_.setEnemy_hp(saturatingSub(progress_.enemy_hp(), amount));
+  int64_t goald = progress_.goald();
+  int64_t all_damage = progress_.all_damage();
   DamageModel::addHit(amount, goald, all_damage);
-  app.setGoald(goald);
-  app.setAll_damage(all_damage);
-  header_.lbl_gold->setString(header_.setKanma(app.goald()));
+  progress_.setGoald(goald);
+  progress_.setAll_damage(all_damage);
+  header_.lbl_gold->setString(header_.setKanma(progress_.goald()));
   setLifeBar();
   // Prices and covers of an open companions, levels or data page follow the coins.
   if (menus_.page_no >= page::kCompanions && menus_.page_no <= page::kData) menus_.showMenu(true);
 }
 
 void Hits::setLifeBar() {
-  AppController& app = AppController::shared();
-  if (app.enemy_hp() < 0) {
+  if (progress_.enemy_hp() < 0) {
     if (!battle_.syouri_flg) {
       if (menus_.page_no != page::kBattle) {
         menus_.menu_yajirusi[0]->setVisible(false);
         menus_.menu_yajirusi[1]->setVisible(false);
-        app.showBanner(false);
-        app.showBanner2(false);
+        app_.showBanner(false);
+        app_.showBanner2(false);
         menus_.page_no = page::kBattle;
         menus_.showMenu(false);
       }
       defeat_();
     }
-    app.setEnemy_hp(0);
+    progress_.setEnemy_hp(0);
   }
   if (!battle_.enemy) return;  // no enemy to measure the bar against
 
@@ -149,7 +149,7 @@ void Hits::setLifeBar() {
   // of 0 (an enemy number outside the table) leave the bar empty.
   const float r =
       battle_.enemy_max_hp > 0
-          ? toFloat(static_cast<double>(app.enemy_hp()) / static_cast<double>(battle_.enemy_max_hp))
+          ? toFloat(static_cast<double>(progress_.enemy_hp()) / static_cast<double>(battle_.enemy_max_hp))
           : 0.0f;
   const float length = r * layout::kLifeBarLength;
   life_bar[1]->setScaleX(length);
@@ -166,8 +166,7 @@ void Hits::setLifeBar() {
 }
 
 void Hits::showComment(const std::string& t) {
-  const AppController& app = AppController::shared();
-  const Point start{static_cast<float>(app.disp_w() / 2), layout::kCommentY};
+  const Point start{ScreenMetrics::current().cx, layout::kCommentY};
   lbl_comment->stopAllActions();
   lbl_comment->setString(t);
   lbl_comment->runAction(

@@ -17,12 +17,14 @@
 
 namespace pelmira {
 
+class AppController;
 struct BattleState;
 class DamageModel;
 class Header;
 class Label;
 class Layer;
 class Menus;
+class Progress;
 class Sprite;
 
 class Hits {
@@ -32,9 +34,12 @@ class Hits {
   // The effect of a tap, a support attack and a tap on the chest.
   static constexpr const char* kHitSound = "se_bakuha2.mp3";
 
-  Hits(Layer& layer, BattleState& battle, DamageModel& damage_model, Header& header, Menus& menus,
-       std::function<void()> defeat)
+  // `app` for the menu icon grids that the killing hit hides.
+  Hits(Layer& layer, Progress& progress, AppController& app, BattleState& battle, DamageModel& damage_model,
+       Header& header, Menus& menus, std::function<void()> defeat)
       : layer_(layer),
+        progress_(progress),
+        app_(app),
         battle_(battle),
         damage_model_(damage_model),
         header_(header),
@@ -72,6 +77,8 @@ class Hits {
 
  private:
   Layer& layer_;
+  Progress& progress_;
+  AppController& app_;
   BattleState& battle_;
   DamageModel& damage_model_;
   Header& header_;

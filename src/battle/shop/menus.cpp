@@ -13,7 +13,6 @@
 namespace pelmira {
 
 void Menus::showMenu(bool show) {
-  AppController& app = AppController::shared();
   bg2->setVisible(show);
   modoru[0]->setVisible(show);
   modoru[1]->setVisible(show);
@@ -23,8 +22,8 @@ void Menus::showMenu(bool show) {
   for (Label* mark : urikire_lbl) mark->setVisible(false);
   // The data page leaves the icon grids as the data tab set them.
   if (page_no != page::kData) {
-    app.showBanner(false);
-    app.showBanner2(false);
+    app_.showBanner(false);
+    app_.showBanner2(false);
   }
 
   const bool encyclopedia = page_no == page::kEncyclopedia;

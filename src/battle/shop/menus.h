@@ -14,11 +14,13 @@
 namespace pelmira {
 
 class Acceleration;
+class AppController;
 class DamageModel;
 class Header;
 class Items;
 class Label;
 class Layer;
+class Progress;
 class Sprite;
 
 class Menus {
@@ -27,12 +29,15 @@ class Menus {
   static constexpr int kTabCount = 6;             // tab bar
   static constexpr int kEnemyCount = kLastEnemy;  // encyclopedia cells
 
+  // The pages show the `progress`; `app` for the menu icon grids, hidden while a page is open.
   // `header`: its strip hides while a page is open, and its number text shows every amount. The
   // pages read the working damage table and the owned items; the acceleration-time page's timer
   // calls `acceleration`'s showKskTime.
-  Menus(Layer& layer, Header& header, const DamageModel& damage_model, const Items& items,
-        Acceleration& acceleration)
+  Menus(Layer& layer, const Progress& progress, AppController& app, Header& header,
+        const DamageModel& damage_model, const Items& items, Acceleration& acceleration)
       : layer_(layer),
+        progress_(progress),
+        app_(app),
         header_(header),
         damage_model_(damage_model),
         items_(items),
@@ -91,6 +96,8 @@ class Menus {
   void showPriceGate(int i, bool covered);
 
   Layer& layer_;
+  const Progress& progress_;
+  AppController& app_;
   Header& header_;
   const DamageModel& damage_model_;
   const Items& items_;

@@ -3,13 +3,13 @@
 #include <array>
 #include <string>
 
-#include "app/app_controller.h"
 #include "battle/battle_layout.h"
 #include "battle/header/header.h"
 #include "battle/rules/enemy_tables.h"
 #include "battle/shop/menus.h"
 #include "platform/engine/label.h"
 #include "platform/engine/sprite.h"
+#include "progress/progress.h"
 
 namespace pelmira {
 namespace {
@@ -26,22 +26,21 @@ void Menus::fillDataRow(int i) {
     hideRow(i);
     return;
   }
-  const AppController& app = AppController::shared();
   std::string value;
   switch (i) {
     case 0:
-      value = header_.setKanma(app.tap_cnt());
+      value = header_.setKanma(progress_.tap_cnt());
       break;
     case 1:
-      value = header_.setKanma(app.all_damage());
+      value = header_.setKanma(progress_.all_damage());
       break;
     case 2:
       // An enemy number outside 1..16 has no full hit points to show.
-      value =
-          header_.setKanma(app.enemy_hp()) + " / " + header_.setKanma(enemyHp(app.enemy_no()).value_or(0));
+      value = header_.setKanma(progress_.enemy_hp()) + " / " +
+              header_.setKanma(enemyHp(progress_.enemy_no()).value_or(0));
       break;
     default:
-      value = header_.setKanma(app.bonus_cnt());
+      value = header_.setKanma(progress_.bonus_cnt());
       break;
   }
   lbl_syouhinmei[r]->setString(kCaptions[r]);

@@ -1,7 +1,6 @@
 // Item pages (pages 10 to 13): six items each, by shop index n = 6 x (page - 10) + row, with name,
 // price and description; an owned item shows its sold-out mark, and a row is covered when owned or
 // when the coins fall short.
-#include "app/app_controller.h"
 #include "battle/battle_layout.h"
 #include "battle/header/header.h"
 #include "battle/rules/item_catalogue.h"
@@ -11,6 +10,7 @@
 #include "battle/shop/page_numbers.h"
 #include "platform/engine/label.h"
 #include "platform/engine/sprite.h"
+#include "progress/progress.h"
 
 namespace pelmira {
 
@@ -24,7 +24,7 @@ void Menus::fillItemRow(int i) {
   lbl_sec[r]->setString(item_desc[item]);
   centre(lbl_sec[r], y - layout::kRowTextOffset, layout::kRowFontSize);
   const bool owned = items_.flagOf(n) == 1;
-  const ShopRow row = itemRow(n, owned, AppController::shared().goald());
+  const ShopRow row = itemRow(n, owned, progress_.goald());
   lbl_nedan[r]->setString(header_.setKanma(row.price));
   menu_kyara[r]->setVisible(false);
   urikire_lbl[r]->setVisible(owned);

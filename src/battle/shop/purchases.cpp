@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "app/app_controller.h"
 #include "battle/formation/formation.h"
 #include "battle/header/header.h"
 #include "battle/hits/hits.h"
@@ -20,6 +19,7 @@
 #include "platform/engine/label.h"
 #include "platform/store/user_defaults.h"
 #include "platform/system/clock.h"
+#include "progress/progress.h"
 
 namespace pelmira {
 namespace {
@@ -35,65 +35,61 @@ void playClick() {
 void Purchases::hireKorvel(int k) {
   // The hero's row is always covered: kind 0 is never hired.
   if (k < 1 || k >= kKindCount) return;
-  AppController& app = AppController::shared();
   playClick();
-  const int64_t price = hirePrice(k, app.getCnt(k));
-  app.setGoald(saturatingSub(app.goald(), price));
+  const int64_t price = hirePrice(k, progress_.getCnt(k));
+  progress_.setGoald(saturatingSub(progress_.goald(), price));
   formation_.addKorvel(k);
-  app.setCnt(k, app.getCnt(k) + 1);
+  progress_.setCnt(k, progress_.getCnt(k) + 1);
   showGoald();
   menus_.showMenu(true);
   hits_.showComment(join_msg[static_cast<std::size_t>(k)]);
   refreshSecDamage();
-  app.dataSave();
+  progress_.dataSave();
 }
 
 void Purchases::levelUpKorvel(int k) {
   if (!isKind(k)) return;
-  AppController& app = AppController::shared();
   playClick();
   // The price is the old level's; the level rises before the coins fall.
-  const int64_t price = levelPrice(k, app.getLv(k));
-  app.setLv(k, app.getLv(k) + 1);
-  app.setGoald(saturatingSub(app.goald(), price));
+  const int64_t price = levelPrice(k, progress_.getLv(k));
+  progress_.setLv(k, progress_.getLv(k) + 1);
+  progress_.setGoald(saturatingSub(progress_.goald(), price));
   showGoald();
   menus_.showMenu(true);
   hits_.showComment(levelup_msg[static_cast<std::size_t>(k)]);
   refreshSecDamage();
-  app.dataSave();
+  progress_.dataSave();
 }
 
 void Purchases::buyItem(int page, int row) {
   if (!page::isItems(page) || row < 0 || row >= kItemsPerPage) return;
   const int n = kItemsPerPage * (page - page::kFirstItems) + row;
   const auto i = static_cast<std::size_t>(n);
-  AppController& app = AppController::shared();
   playClick();
-  app.setGoald(saturatingSub(app.goald(), item_price[i]));
+  progress_.setGoald(saturatingSub(progress_.goald(), item_price[i]));
   showGoald();
   hits_.showComment(std::string(item_name[i]) + " 入手了");
-  app.setDefaults(&UserDefaults::standard());
-  app.defaults()->setInteger(1, itemKey(n));
+  UserDefaults& d = progress_.useStore();
+  d.setInteger(1, itemKey(n));
   items_.flagOf(n) = 1;
   applyItemEffect(n);
   // The item's own key is saved here; the save below writes the coins but no item key.
-  app.defaults()->synchronize();
+  d.synchronize();
   refreshSecDamage();
-  app.dataSave();
+  progress_.dataSave();
   menus_.showMenu(true);
 }
 
 void Purchases::showGoald() {
-  header_.lbl_gold->setString(header_.setKanma(AppController::shared().goald()));
+  header_.lbl_gold->setString(header_.setKanma(progress_.goald()));
 }
 
 void Purchases::refreshSecDamage() {
-  AppController& app = AppController::shared();
   // Only the rate is wanted; the amount done while away is not.
-  const double end_date = app.end_date().value_or(Clock::shared().wallClock());
+  const double end_date = progress_.end_date().value_or(Clock::shared().wallClock());
   int64_t sec_damage = 0;
-  damage_model_.getOfflineDamage(currentRoster(), end_date, sec_damage);
-  app.setSec_damage(sec_damage);
+  damage_model_.getOfflineDamage(currentRoster(progress_), end_date, sec_damage);
+  progress_.setSec_damage(sec_damage);
 }
 
 }  // namespace pelmira

@@ -16,13 +16,15 @@ class Header;
 class Hits;
 class Items;
 class Menus;
+class Progress;
 
 class Purchases {
  public:
   // `startSupportTimer`: starts the support-attack timer of a tier (1..3) the battle screen keeps.
-  Purchases(DamageModel& damage_model, Items& items, Header& header, Menus& menus, Formation& formation,
-            Chest& chest, Hits& hits, std::function<void(int)> startSupportTimer)
-      : damage_model_(damage_model),
+  Purchases(Progress& progress, DamageModel& damage_model, Items& items, Header& header, Menus& menus,
+            Formation& formation, Chest& chest, Hits& hits, std::function<void(int)> startSupportTimer)
+      : progress_(progress),
+        damage_model_(damage_model),
         items_(items),
         header_(header),
         menus_(menus),
@@ -46,6 +48,7 @@ class Purchases {
   // Recomputes the rate of damage done while away for the new counts, levels and items.
   void refreshSecDamage();
 
+  Progress& progress_;
   DamageModel& damage_model_;
   Items& items_;
   Header& header_;

@@ -1,11 +1,11 @@
 // What an item changes once bought: the damage lines raise their kind's hit, the support attack
 // starts its timer, the stock and chest lines shorten their periods from the next one on.
-#include "app/app_controller.h"
 #include "battle/chest/chest.h"
 #include "battle/rules/damage_model.h"
 #include "battle/rules/item_catalogue.h"
 #include "battle/shop/items.h"
 #include "battle/shop/purchases.h"
+#include "progress/progress.h"
 
 namespace pelmira {
 
@@ -23,11 +23,9 @@ void Purchases::applyItemEffect(int n) {
     case kTap:
       startSupportTimer_(item.tier);
       return;
-    case kKsk: {
-      AppController& app = AppController::shared();
-      app.setFeaver_time(Items::cutStockMinutes(app.feaver_time(), item.tier));
+    case kKsk:
+      progress_.setFeaver_time(Items::cutStockMinutes(progress_.feaver_time(), item.tier));
       return;
-    }
     case kBonus:
       // A chest draw already waiting keeps its delay.
       chest_.bonus_time = Items::cutChestInterval(chest_.bonus_time, item.tier);

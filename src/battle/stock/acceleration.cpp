@@ -1,7 +1,6 @@
 // A running acceleration: its start from the stock or from a chest, and its end.
 #include "battle/stock/acceleration.h"
 
-#include "app/app_controller.h"
 #include "battle/battle_layout.h"
 #include "battle/battle_state.h"
 #include "battle/rules/stock_refill.h"
@@ -9,6 +8,7 @@
 #include "platform/engine/color.h"
 #include "platform/engine/sprite.h"
 #include "platform/system/clock.h"
+#include "progress/progress.h"
 
 namespace pelmira {
 namespace {
@@ -22,10 +22,9 @@ constexpr std::uint8_t kOpaque = 255;
 }  // namespace
 
 void Acceleration::kskStart() {
-  AppController& app = AppController::shared();
-  app.setFerver_cnt(app.ferver_cnt() - 1);
+  progress_.setFerver_cnt(progress_.ferver_cnt() - 1);
   // Spending from a full stock starts the period toward the next one now.
-  if (app.ferver_cnt() == kFullStock - 1) app.setFerver_date(Clock::shared().wallClock());
+  if (progress_.ferver_cnt() == kFullStock - 1) progress_.setFerver_date(Clock::shared().wallClock());
   for (Sprite* icon : sp_ferver) icon->setVisible(false);
   startAcceleration();
 }
@@ -46,7 +45,7 @@ void Acceleration::kskEnd() {
   battle_.taosu_bg->setColor(kWhite);
   battle_.speed = kNormalSpeed;
   // Only icons of the stock are shown; the others keep what the last refill gave them.
-  const int stock = AppController::shared().ferver_cnt();
+  const int stock = progress_.ferver_cnt();
   for (int i = 0; i < kStockIconCount && i < stock; ++i)
     sp_ferver[static_cast<std::size_t>(i)]->setVisible(true);
   ksk->setVisible(false);

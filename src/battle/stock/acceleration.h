@@ -15,6 +15,7 @@ struct BattleState;
 class Hits;
 class Layer;
 class Menus;
+class Progress;
 class Sprite;
 
 class Acceleration {
@@ -23,8 +24,8 @@ class Acceleration {
 
   // `battle`: the speed and the tint; `menus`: the acceleration-time page's first row; `hits`:
   // the rising message.
-  Acceleration(Layer& layer, BattleState& battle, Menus& menus, Hits& hits)
-      : layer_(layer), battle_(battle), menus_(menus), hits_(hits) {}
+  Acceleration(Layer& layer, Progress& progress, BattleState& battle, Menus& menus, Hits& hits)
+      : layer_(layer), progress_(progress), battle_(battle), menus_(menus), hits_(hits) {}
 
   // The stock icons, the refill shown on them, then the hidden running icon.
   void createStock();
@@ -51,6 +52,7 @@ class Acceleration {
 
  private:
   Layer& layer_;
+  Progress& progress_;
   BattleState& battle_;
   Menus& menus_;
   Hits& hits_;

@@ -11,6 +11,7 @@
 #include "platform/engine/label.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite.h"
+#include "progress/progress.h"
 
 namespace pelmira {
 namespace {
@@ -22,14 +23,13 @@ constexpr double kRestartFade = 3.0;
 
 void Game::touchesBegan(const std::vector<Touch>& touches) {
   if (touches.empty()) return;
-  AppController& app = AppController::shared();
   // One touch of the set; the others of the same event are ignored.
   const Point p = Director::shared().convertToGL(touches.front().locationInView);
 
   // The help picture: the touch only closes it (no sound).
-  if (app.setumei_flg()) {
-    app.setSetumei_flg(false);
-    menus.showSetumei(app.setumei_flg());
+  if (app_.setumei_flg()) {
+    app_.setSetumei_flg(false);
+    menus.showSetumei(app_.setumei_flg());
     if (menus.page_no != page::kBattle) menus.showMenu(true);
     return;
   }
@@ -81,7 +81,7 @@ TouchTarget Game::menuPageTarget(Point p) const {
   if (!known) return {};
   if (touch::kBackButton.contains(p)) return {Kind::BackButton, 0};
 
-  const int h = AppController::shared().disp_w() / 2;
+  const int h = app_.disp_w() / 2;
   auto rowHit = [&](int i) { return touch::rowBox(i, h).contains(p); };
   auto coverHidden = [&](int i) { return !menus.menu2_bg2[static_cast<std::size_t>(i)]->isVisible(); };
   auto frameShown = [&](int i) { return menus.menu2_bg[static_cast<std::size_t>(i)]->isVisible(); };
@@ -122,7 +122,6 @@ TouchTarget Game::menuPageTarget(Point p) const {
 }
 
 void Game::actOn(const TouchTarget& target, Point p) {
-  AppController& app = AppController::shared();
   switch (target.kind) {
     case TouchTarget::Kind::None:
       return;
@@ -132,7 +131,8 @@ void Game::actOn(const TouchTarget& target, Point p) {
       chest.bonusClick(p);
       return;
     case TouchTarget::Kind::Enemy:
-      if (app.tap_cnt() < std::numeric_limits<int>::max()) app.setTap_cnt(app.tap_cnt() + 1);
+      if (progress_.tap_cnt() < std::numeric_limits<int>::max())
+        progress_.setTap_cnt(progress_.tap_cnt() + 1);
       SoundEngine::shared().playEffect(Hits::kHitSound);
       hits.enemyClick(p);
       return;

@@ -38,7 +38,6 @@ enum OtherPageRow { kReviewRow, kMakerRow, kOtherGamesRow, kHelpRow, kCreditsRow
 }  // namespace
 
 void Game::openTab(int tab) {
-  AppController& app = AppController::shared();
   const Tab& t = kTabs[static_cast<std::size_t>(tab)];
   menus.page_no = t.page;
   playClick();
@@ -47,20 +46,19 @@ void Game::openTab(int tab) {
     menus.menu_yajirusi[kLeftArrow]->setVisible(false);
     menus.menu_yajirusi[kRightArrow]->setVisible(true);
     menus.showMenu(true);
-    app.showBanner(false);
-    app.showBanner2(false);
+    app_.showBanner(false);
+    app_.showBanner2(false);
   } else if (t.page == page::kData) {
     // The data page is the only one with the two rows of ad icons.
     menus.showMenu(true);
-    app.showBanner(true);
-    app.showBanner2(true);
+    app_.showBanner(true);
+    app_.showBanner2(true);
   } else {
     menus.showMenu(true);
   }
 }
 
 void Game::pressBackButton() {
-  AppController& app = AppController::shared();
   if (menus.page_no == page::kCredits || menus.page_no == page::kKskTime) {
     // The acceleration-time page's 60-second text timer ends with the page.
     if (menus.page_no == page::kKskTime) menus.lbl_syouhinmei[0]->stopAllActions();
@@ -79,8 +77,8 @@ void Game::pressBackButton() {
   }
   playClick();
   if (data) {
-    app.showBanner(false);
-    app.showBanner2(false);
+    app_.showBanner(false);
+    app_.showBanner2(false);
   }
   menus.showMenu(false);
 }
@@ -111,7 +109,6 @@ void Game::pressRow(int row) {
 }
 
 void Game::pressOtherPageRow(int row) {
-  AppController& app = AppController::shared();
   Application& system = Application::shared();
   playClick();
   switch (row) {
@@ -124,12 +121,12 @@ void Game::pressOtherPageRow(int row) {
     case kOtherGamesRow:
       // The interstitial's answer is not looked at.
       system.interstitial().showSpot(settings::kInterstitialSpotId);
-      app.showPivlor();
+      app_.showPivlor();
       return;
     case kHelpRow:
       // Shown over the open page, which stays; the next touch closes it.
-      app.setSetumei_flg(true);
-      menus.showSetumei(app.setumei_flg());
+      app_.setSetumei_flg(true);
+      menus.showSetumei(app_.setumei_flg());
       return;
     case kCreditsRow:
       menus.lbl_menu_name->setString(kCreditsTitle);

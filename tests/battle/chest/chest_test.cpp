@@ -26,7 +26,7 @@ constexpr long kKind5 = 2147483647;
 
 class ChestTest : public MenuTapTest {
  protected:
-  static AppController& app() { return AppController::shared(); }
+  static Progress& progress() { return AppController::shared().progress(); }
   Sprite& chest() const { return *current().chest.bonus_enemy; }
   bool chestShown() const { return chest().isVisible(); }
 
@@ -82,7 +82,7 @@ TEST_F(ChestTest, AShownChestStaysThirteenSecondsAndTheNextDrawFollowsBonusTimeA
       run(5.0);
       tap(0.0f, 100.0f);
       EXPECT_FALSE(chestShown());
-      EXPECT_EQ(app().bonus_cnt(), 1);
+      EXPECT_EQ(progress().bonus_cnt(), 1);
       EXPECT_WITHIN_A_FRAME(untilChest(true, 69.0), 68.0);  // 133 s after the start
     } else {
       EXPECT_WITHIN_A_FRAME(untilChest(false, 14.0), 13.0);
@@ -103,7 +103,7 @@ TEST_F(ChestTest, NoChestShowsWhileAnAccelerationRunsOrAfterADefeat) {
   Game& defeated = buildPlaying();
   drawZeroForever();
   run(50.0);
-  app().setEnemy_hp(1);
+  progress().setEnemy_hp(1);
   tap(kOnEnemy);
   ASSERT_TRUE(defeated.battle.syouri_flg);
   EXPECT_FALSE(untilChest(true, 20.0).has_value());
@@ -126,6 +126,15 @@ TEST_F(ChestTest, TheThirdDrawChoosesTheRewardAndTheNextTwoPlaceTheChest) {
     EXPECT_EQ(chest().position(), kMiddle);
     EXPECT_EQ(Random::scriptedLeft(), 0u);
   }
+}
+
+TEST_F(ChestTest, TheFirstPlaceDrawGivesXAndTheSecondY) {
+  Game& game = buildPlaying();
+  // 0.25 x 320 and 0.75 x 350 + 100.
+  Random::script({kDrawZero, kKind2, kKind4, kKind1});
+  game.chest.bonusHantei();
+  ASSERT_TRUE(chestShown());
+  EXPECT_EQ(chest().position(), (Point{80.0f, 362.5f}));
 }
 
 TEST_F(ChestTest, OneDrawInFiveShowsTheChestAndTheDrawIsTakenWhateverHolds) {
@@ -188,17 +197,17 @@ TEST_F(ChestTest, ATapPaysTheChestsReward) {
     store().setInteger(2, keys::kFerverCnt);
     store().setDate(kStart - 600.0, keys::kFerverDate);
     Game& game = buildPlaying();
-    app().setGoald(c.coinsBefore);
+    progress().setGoald(c.coinsBefore);
     showChest(c.kindRaw);
     Random::script({kDrawHalf});  // the tap's amount: 20
     tap(kMiddle);
     EXPECT_EQ(heard, (std::vector<std::string>{"effect se_bakuha2.mp3"})) << c.name;
     EXPECT_FALSE(chestShown()) << c.name;
-    EXPECT_EQ(app().goald(), c.coinsAfter) << c.name;
+    EXPECT_EQ(progress().goald(), c.coinsAfter) << c.name;
     EXPECT_EQ(game.header.lbl_gold->string(), game.header.setKanma(c.coinsAfter)) << c.name;
-    EXPECT_EQ(app().enemy_hp(), 200000 - 20) << c.name;
-    EXPECT_EQ(app().bonus_cnt(), 1) << c.name;
-    EXPECT_EQ(app().tap_cnt(), 0) << c.name;
+    EXPECT_EQ(progress().enemy_hp(), 200000 - 20) << c.name;
+    EXPECT_EQ(progress().bonus_cnt(), 1) << c.name;
+    EXPECT_EQ(progress().tap_cnt(), 0) << c.name;
     // The flash exactly at the touch, the number 32 points above it.
     EXPECT_EQ(game.hits.tap_effect[0]->position(), kMiddle) << c.name;
     EXPECT_EQ(game.hits.tap_anm_cnt, 1) << c.name;
@@ -214,8 +223,8 @@ TEST_F(ChestTest, ATapPaysTheChestsReward) {
     EXPECT_EQ(game.acceleration.ksk->isVisible(), c.accelerates) << c.name;
     EXPECT_EQ(game.battle.taosu_bg->isVisible(), c.accelerates) << c.name;
     // A chest's acceleration leaves the stock alone.
-    EXPECT_EQ(app().ferver_cnt(), 2) << c.name;
-    EXPECT_EQ(app().ferver_date(), kStart - 600.0) << c.name;
+    EXPECT_EQ(progress().ferver_cnt(), 2) << c.name;
+    EXPECT_EQ(progress().ferver_date(), kStart - 600.0) << c.name;
   }
 }
 
@@ -227,7 +236,7 @@ TEST_F(ChestTest, AnAccelerationRewardDuringOneGivesNothingButTheMessage) {
   Random::script({kDrawHalf});
   tap(kMiddle);
   EXPECT_EQ(game.hits.lbl_comment->string(), "什么都没有发生");
-  EXPECT_EQ(app().bonus_cnt(), 1);
+  EXPECT_EQ(progress().bonus_cnt(), 1);
   // The running acceleration keeps its end at 60 s.
   EXPECT_WITHIN_A_FRAME(timeUntil([&] { return !game.acceleration.ksk->isVisible(); }, 51.0), 50.0);
 }
@@ -241,26 +250,26 @@ TEST_F(ChestTest, AChestHitThatDefeatsStillPays) {
   for (const Case& c : {Case{kKind4, 7797, 1.0f}, Case{kKind2, 20, 2.0f}}) {
     restart();
     Game& game = buildPlaying();
-    app().setEnemy_hp(1);
+    progress().setEnemy_hp(1);
     showChest(c.kindRaw);
     Random::script({kDrawHalf});
     tap(kMiddle);
     EXPECT_TRUE(game.battle.syouri_flg);
-    EXPECT_EQ(app().goald(), c.coinsAfter);
+    EXPECT_EQ(progress().goald(), c.coinsAfter);
     EXPECT_EQ(game.battle.speed, c.speedAfter);
-    EXPECT_EQ(app().bonus_cnt(), 1);
+    EXPECT_EQ(progress().bonus_cnt(), 1);
   }
 }
 
 TEST_F(ChestTest, TheChestCountStopsAtThe32BitLimit) {
   Game& game = buildPlaying();
-  app().setBonus_cnt(INT_MAX - 1);
+  progress().setBonus_cnt(INT_MAX - 1);
   for (int i = 0; i < 2; ++i) {
     showChest(kKind5);
     Random::script({kDrawHalf});
     tap(kMiddle);
   }
-  EXPECT_EQ(app().bonus_cnt(), INT_MAX);
+  EXPECT_EQ(progress().bonus_cnt(), INT_MAX);
   EXPECT_EQ(game.hits.tap_anm_cnt, 2);
 }
 

@@ -153,14 +153,14 @@ TEST_F(FormationEdgeTest, ADefeatBetweenTheCurseUsersHitsLetsAllFiveLandThenTheU
   for (int i = 0; i < 5; ++i) Random::script({kDrawHalf});
   AppController& app = AppController::shared();
   run(0.8 + 2.7 + 0.01);
-  EXPECT_EQ(app.enemy_hp(), 1000);
+  EXPECT_EQ(app.progress().enemy_hp(), 1000);
   run(0.15);
   EXPECT_TRUE(game.battle.syouri_flg);
   const double killedAt = 0.8 + 2.85;
   run(0.5);
-  EXPECT_EQ(app.all_damage(), 5 * 4000);
-  EXPECT_EQ(app.goald(), 5 * 4000);
-  EXPECT_EQ(app.enemy_hp(), 0);
+  EXPECT_EQ(app.progress().all_damage(), 5 * 4000);
+  EXPECT_EQ(app.progress().goald(), 5 * 4000);
+  EXPECT_EQ(app.progress().enemy_hp(), 0);
   // Back home, the unit idles: its next stance (due 9 s after the attack) never starts.
   Sprite& unit = *game.formation.korvel[kFirstHired];
   const Point home = layout::slotUnitPoint(kFirstHired);
@@ -171,7 +171,7 @@ TEST_F(FormationEdgeTest, ADefeatBetweenTheCurseUsersHitsLetsAllFiveLandThenTheU
   EXPECT_EQ(unit.textureFile(), "korvel5_3.png");
   EXPECT_EQ(unit.position(), home);
   EXPECT_FALSE(unit.isFlipX());
-  EXPECT_EQ(app.all_damage(), 5 * 4000);
+  EXPECT_EQ(app.progress().all_damage(), 5 * 4000);
 }
 
 TEST_F(FormationEdgeTest, AUnitHiredDuringTheBattleTakesTheNextSlotWhateverItsKindAndStartsItsCycle) {
@@ -228,14 +228,14 @@ TEST_F(FormationEdgeTest, WithoutAnEnemySpriteUnitsStayHomeAndNothingHits) {
   Game& game = buildWithHeroWait(kDrawOne);
   ASSERT_EQ(game.battle.enemy, nullptr);
   hireAtOnce(game, kSorcerer);
-  const int64_t dealt = AppController::shared().all_damage();
+  const int64_t dealt = AppController::shared().progress().all_damage();
   const std::vector<SlotFrame> hero = record(game, 27, 30 * 60);
   for (const SlotFrame& f : hero) {
     EXPECT_EQ(f.unit, layout::slotUnitPoint(27));
     EXPECT_FALSE(f.effectShown);
     EXPECT_FALSE(f.weaponShown);
   }
-  EXPECT_EQ(AppController::shared().all_damage(), dealt);
+  EXPECT_EQ(AppController::shared().progress().all_damage(), dealt);
   EXPECT_EQ(game.formation.korvel[kFirstHired]->position(), layout::slotUnitPoint(kFirstHired));
   // The cycle goes on: idle, stance, and back to idle without an attack.
   EXPECT_TRUE(framesUntilSheet(game, 27, 1, UnitSheet::Turn, 11 * 60).has_value());
@@ -245,7 +245,7 @@ TEST_F(FormationEdgeTest, StepsGivenATextThatNamesNoOccupiedSlotDoNothing) {
   Game& game = buildWithHeroWait(kDrawZero);
   Formation& f = game.formation;
   const std::size_t heroActions = f.korvel[27]->numberOfRunningActions();
-  const int64_t dealt = AppController::shared().all_damage();
+  const int64_t dealt = AppController::shared().progress().all_damage();
   for (const char* bad : {"0", "54", "55", "-1", "27 ", "x", ""}) {
     const SlotText text = std::make_shared<const std::string>(bad);
     f.setAnm(text);
@@ -259,7 +259,7 @@ TEST_F(FormationEdgeTest, StepsGivenATextThatNamesNoOccupiedSlotDoNothing) {
   f.setAnm(nullptr);
   EXPECT_EQ(f.korvel[0], nullptr);
   EXPECT_EQ(f.korvel[27]->numberOfRunningActions(), heroActions);
-  EXPECT_EQ(AppController::shared().all_damage(), dealt);
+  EXPECT_EQ(AppController::shared().progress().all_damage(), dealt);
   EXPECT_TRUE(heard.empty());
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,11 +17,17 @@ inline constexpr long kDrawQuarter = 1L << 29;
 inline constexpr long kDrawThreeQuarters = 3L << 29;
 inline constexpr Rect kBlank{{0, 0}, {1, 1}};
 
+// Cells in failure messages as (x, y, width, height).
+inline void PrintTo(const Rect& r, std::ostream* os) {
+  *os << "(" << r.origin.x << ", " << r.origin.y << ", " << r.size.width << ", " << r.size.height << ")";
+}
+
 // What one frame leaves on a slot's three sprites, the totals, and what was heard and shown.
 struct SlotFrame {
   Point unit;
   bool unitFlip = false;
   std::string unitSheet;
+  Rect unitRect;  // the cell of the sheet shown
   bool effectShown = false;
   Point effectPos;
   std::string effectPicture;
@@ -30,6 +37,7 @@ struct SlotFrame {
   bool weaponShown = false;
   Point weaponPos;
   bool weaponFlip = false;
+  std::string weaponPicture;
   Rect weaponRect;
   BlendMode weaponBlend = BlendMode::Normal;
   int64_t allDamage = 0;
@@ -66,6 +74,7 @@ class FormationTest : public TapTest {
       r.unit = unit.position();
       r.unitFlip = unit.isFlipX();
       r.unitSheet = unit.textureFile();
+      r.unitRect = unit.textureRect();
       r.effectShown = fx.isVisible();
       r.effectPos = fx.position();
       r.effectPicture = fx.textureFile();
@@ -75,9 +84,10 @@ class FormationTest : public TapTest {
       r.weaponShown = weapon.isVisible();
       r.weaponPos = weapon.position();
       r.weaponFlip = weapon.isFlipX();
+      r.weaponPicture = weapon.textureFile();
       r.weaponRect = weapon.textureRect();
       r.weaponBlend = weapon.blend();
-      r.allDamage = AppController::shared().all_damage();
+      r.allDamage = AppController::shared().progress().all_damage();
       for (std::size_t h = soundsBefore; h < heard.size(); ++h) {
         if (heard[h].rfind("effect ", 0) == 0) r.sounds.push_back(heard[h].substr(7));
       }

@@ -19,30 +19,30 @@ const Point kOnEnemy{50.0f, 280.0f};
 TEST_F(HitDisplayTest, AHitLeavingExactlyZeroIsNoDefeatTheNextHitDefeats) {
   Game& game = buildPlaying();
   AppController& app = AppController::shared();
-  app.setEnemy_hp(kHalfDrawTap);
+  app.progress().setEnemy_hp(kHalfDrawTap);
   scriptTap();
   game.hits.enemyClick(kOnEnemy);
-  EXPECT_EQ(app.enemy_hp(), 0);
+  EXPECT_EQ(app.progress().enemy_hp(), 0);
   EXPECT_FALSE(game.battle.syouri_flg);
   EXPECT_TRUE(game.hits.life_bar[1]->isVisible());
 
   scriptTap(kDrawHalf, kDrawHalf, kDrawZero);  // the smallest tap: 18
   game.hits.enemyClick(kOnEnemy);
   EXPECT_TRUE(game.battle.syouri_flg);
-  EXPECT_EQ(app.enemy_hp(), 0);
+  EXPECT_EQ(app.progress().enemy_hp(), 0);
 }
 
 TEST_F(HitDisplayTest, AKillingHitAddsItsWholeAmountToCoinsAndTotal) {
   Game& game = buildPlaying();
   AppController& app = AppController::shared();
-  app.setEnemy_hp(5);
-  app.setGoald(1000);
-  app.setAll_damage(7000);
+  app.progress().setEnemy_hp(5);
+  app.progress().setGoald(1000);
+  app.progress().setAll_damage(7000);
   scriptTap();
   game.hits.enemyClick(kOnEnemy);
-  EXPECT_EQ(app.goald(), 1000 + kHalfDrawTap);
-  EXPECT_EQ(app.all_damage(), 7000 + kHalfDrawTap);
-  EXPECT_EQ(app.enemy_hp(), 0);
+  EXPECT_EQ(app.progress().goald(), 1000 + kHalfDrawTap);
+  EXPECT_EQ(app.progress().all_damage(), 7000 + kHalfDrawTap);
+  EXPECT_EQ(app.progress().enemy_hp(), 0);
   EXPECT_TRUE(game.battle.syouri_flg);
   EXPECT_FALSE(game.hits.life_bar[0]->isVisible());
   EXPECT_FALSE(game.hits.life_bar[1]->isVisible());
@@ -52,17 +52,17 @@ TEST_F(HitDisplayTest, AKillingHitAddsItsWholeAmountToCoinsAndTotal) {
 TEST_F(HitDisplayTest, HitsDuringTheDefeatStillPayAndLeaveZeroHitPoints) {
   Game& game = buildPlaying();
   AppController& app = AppController::shared();
-  app.setEnemy_hp(1);
+  app.progress().setEnemy_hp(1);
   scriptTap();
   game.hits.enemyClick(kOnEnemy);
   ASSERT_TRUE(game.battle.syouri_flg);
   run(5.0);
-  const int64_t coins = app.goald();
+  const int64_t coins = app.progress().goald();
   // A unit's hit still lands during the sequence.
   Random::script({kDrawHalf});
   game.hits.drawDamage(2, {200.0f, 300.0f});
-  EXPECT_GT(app.goald(), coins);
-  EXPECT_EQ(app.enemy_hp(), 0);
+  EXPECT_GT(app.progress().goald(), coins);
+  EXPECT_EQ(app.progress().enemy_hp(), 0);
   frame();
   EXPECT_TRUE(game.hits.lbl_damage[1]->isVisible());
 }
@@ -70,12 +70,12 @@ TEST_F(HitDisplayTest, HitsDuringTheDefeatStillPayAndLeaveZeroHitPoints) {
 TEST_F(HitDisplayTest, CoinsAndTotalStopAtTheCap) {
   Game& game = buildPlaying();
   AppController& app = AppController::shared();
-  app.setGoald(DamageModel::kHitTotalCap - 5);
-  app.setAll_damage(DamageModel::kHitTotalCap);
+  app.progress().setGoald(DamageModel::kHitTotalCap - 5);
+  app.progress().setAll_damage(DamageModel::kHitTotalCap);
   scriptTap();
   game.hits.enemyClick(kOnEnemy);
-  EXPECT_EQ(app.goald(), DamageModel::kHitTotalCap);
-  EXPECT_EQ(app.all_damage(), DamageModel::kHitTotalCap);
+  EXPECT_EQ(app.progress().goald(), DamageModel::kHitTotalCap);
+  EXPECT_EQ(app.progress().all_damage(), DamageModel::kHitTotalCap);
 }
 
 TEST_F(HitDisplayTest, TheBarColourComparesTheSinglePrecisionQuotient) {
@@ -95,7 +95,7 @@ TEST_F(HitDisplayTest, TheBarColourComparesTheSinglePrecisionQuotient) {
   const float left = game.battle.enemy->position().x - 25.0f;
   for (const Case& c : cases) {
     game.battle.enemy_max_hp = c.full;
-    app.setEnemy_hp(c.left);
+    app.progress().setEnemy_hp(c.left);
     game.hits.setLifeBar();
     const float r = static_cast<float>(static_cast<double>(c.left) / static_cast<double>(c.full));
     EXPECT_EQ(game.hits.life_bar[1]->color(), c.colour) << c.left << " of " << c.full;
@@ -111,7 +111,7 @@ TEST_F(HitDisplayTest, ADefeatWithAPageOpenClosesIt) {
   tap(133.0f, 65.0f);  // the items tab
   ASSERT_EQ(game.menus.page_no, 10);
   ASSERT_TRUE(game.menus.menu_yajirusi[1]->isVisible());
-  app.setEnemy_hp(1);
+  app.progress().setEnemy_hp(1);
   scriptTap();
   game.hits.enemyClick(kOnEnemy);
   EXPECT_EQ(game.menus.page_no, 0);
@@ -137,7 +137,7 @@ TEST_F(HitDisplayTest, TheDamageNumberRisesFromAboveTheFlashInPlainDecimal) {
   AppController& app = AppController::shared();
   // Jitter 0 and 1: the flash 48 points left of and 48 above the touch.
   Random::script({kDrawZero, kDrawOne, kDrawHalf});
-  app.setGoald(1234567);
+  app.progress().setGoald(1234567);
   game.hits.enemyClick({60.0f, 270.0f});
   EXPECT_EQ(game.hits.tap_effect[0]->position(), (Point{12.0f, 318.0f}));
   EXPECT_EQ(game.hits.lbl_damage[0]->position(), (Point{12.0f, 350.0f}));
@@ -155,7 +155,7 @@ TEST_F(HitDisplayTest, TheDamageNumberRisesFromAboveTheFlashInPlainDecimal) {
 TEST_F(HitDisplayTest, The66thHitReusesTheFirstLabelAndThe31stTapTheFirstFlash) {
   Game& game = buildPlaying();
   AppController& app = AppController::shared();
-  app.setEnemy_hp(1000000);
+  app.progress().setEnemy_hp(1000000);
   scriptTap();
   game.hits.enemyClick(kOnEnemy);
   run(0.3);  // the first number is on its way up, the first flash half played
@@ -272,8 +272,8 @@ TEST_F(HitDisplayTest, ASupportAttackTapsAWholePointOfThePictureAndCountsNoTap) 
   Random::script({kDrawZero, kDrawZero, kDrawHalf, kDrawHalf, kDrawHalf});
   game.hits.autoTap();
   EXPECT_EQ(game.hits.tap_effect[0]->position(), (Point{18.0f, 254.0f}));
-  EXPECT_EQ(app.enemy_hp(), 200000 - kHalfDrawTap);
-  EXPECT_EQ(app.tap_cnt(), 0);
+  EXPECT_EQ(app.progress().enemy_hp(), 200000 - kHalfDrawTap);
+  EXPECT_EQ(app.progress().tap_cnt(), 0);
   EXPECT_EQ(heard, (std::vector<std::string>{"effect se_bakuha2.mp3"}));
 
   // Draws of 0.99 truncate toward zero: 18 + 63.36 and 254 + 51.48.
@@ -285,16 +285,16 @@ TEST_F(HitDisplayTest, ASupportAttackTapsAWholePointOfThePictureAndCountsNoTap) 
 TEST_F(HitDisplayTest, ASupportAttackDoesNothingOnceTheEnemyIsDefeated) {
   Game& game = buildPlaying();
   AppController& app = AppController::shared();
-  app.setEnemy_hp(1);
+  app.progress().setEnemy_hp(1);
   scriptTap();
   game.hits.enemyClick(kOnEnemy);
   ASSERT_TRUE(game.battle.syouri_flg);
   heard.clear();
-  const int64_t coins = app.goald();
+  const int64_t coins = app.progress().goald();
   Random::script({kDrawHalf});
   game.hits.autoTap();
-  EXPECT_EQ(app.goald(), coins);
-  EXPECT_EQ(app.tap_cnt(), 0);
+  EXPECT_EQ(app.progress().goald(), coins);
+  EXPECT_EQ(app.progress().tap_cnt(), 0);
   EXPECT_TRUE(heard.empty());
   EXPECT_EQ(Random::scriptedLeft(), 1u);  // not even a draw
   EXPECT_EQ(game.hits.damage_no, 1);

@@ -100,6 +100,7 @@ TEST(ShopCovers, RowsAtTheirLimitStayCoveredWhateverTheCoins) {
       {"level 51 (a stored level above the cap)", levelRow(kWarrior, 51, 1, kRich), true},
       {"hero level 50", levelRow(kHero, 50, 0, kRich), true},
       {"no unit of the kind", levelRow(kCurseUser, 1, 0, kRich), true},
+      {"no warrior owned", levelRow(kWarrior, 1, 0, kRich), true},
       {"the hero with count 0 levels up", levelRow(kHero, 1, 0, kRich), false},
       {"an owned item", itemRow(0, true, kRich), true},
   };

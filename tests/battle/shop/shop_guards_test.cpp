@@ -27,7 +27,7 @@ class ShopGuardsTest : public TapTest {
 TEST_F(ShopGuardsTest, CallsOutsideThePagesRowsDoNothingAndMakeNoSound) {
   Game& game = buildRich();
   AppController& app = AppController::shared();
-  const Roster before = currentRoster();
+  const Roster before = currentRoster(AppController::shared().progress());
   const auto unitDamage = game.damage_model.unitDamage();
   struct Case {
     const char* what;
@@ -48,9 +48,9 @@ TEST_F(ShopGuardsTest, CallsOutsideThePagesRowsDoNothingAndMakeNoSound) {
   };
   for (const Case& c : cases) {
     c.call();
-    EXPECT_EQ(app.goald(), kRich) << c.what;
-    EXPECT_EQ(currentRoster().cnt, before.cnt) << c.what;
-    EXPECT_EQ(currentRoster().lv, before.lv) << c.what;
+    EXPECT_EQ(app.progress().goald(), kRich) << c.what;
+    EXPECT_EQ(currentRoster(AppController::shared().progress()).cnt, before.cnt) << c.what;
+    EXPECT_EQ(currentRoster(AppController::shared().progress()).lv, before.lv) << c.what;
     EXPECT_EQ(game.damage_model.unitDamage(), unitDamage) << c.what;
     EXPECT_EQ(game.formation.korvel_cnt, 1) << c.what;
     for (const ItemLine& line : kItemLines) {
@@ -69,8 +69,8 @@ TEST_F(ShopGuardsTest, AHireOnceEverySlotIsTakenPlacesNoUnitButIsPaidAndCounted)
   game.purchases.hireKorvel(2);
   EXPECT_EQ(game.formation.korvel_cnt, Formation::kSlotCount);
   EXPECT_EQ(game.children().size(), nodes);
-  EXPECT_EQ(AppController::shared().getCnt(2), 1);
-  EXPECT_EQ(AppController::shared().goald(), kRich - 45000);
+  EXPECT_EQ(AppController::shared().progress().getCnt(2), 1);
+  EXPECT_EQ(AppController::shared().progress().goald(), kRich - 45000);
   EXPECT_EQ(heard, (std::vector<std::string>{"effect se_select.mp3"}));
 }
 

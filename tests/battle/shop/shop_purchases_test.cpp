@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/rules/item_catalogue.h"
+#include "battle/catalogue_rows.h"
 #include "battle/shop_runner.h"
 
 namespace pelmira::shop {
@@ -80,6 +80,20 @@ TEST(ShopPurchases, HiringRaisesTheRateOfDamageWhileAway) {
   EXPECT_EQ(run.dump(1)["sec_damage"].asInt(), 1);
 }
 
+TEST(ShopPurchases, LevellingRaisesTheRateOfDamageWhileAway) {
+  HeadlessRunner runner;
+  const std::string script = std::string(kLaunch) + tapAt(300, 300) + setCoins(100000) +
+                             "set int key_korvel_kbn_cnt_1 1\nset int key_korvel_kbn_cnt_2 10\n" + kRelaunch +
+                             "dump game\n" + tab(1) + row(1) + "dump game\n";
+  const HeadlessRun run = runOk(runner, script);
+  ASSERT_EQ(run.dumps.size(), 2u);
+  // Ten warriors, each term truncated: 0.1 x (150 / 13.7 + 1000 / 13.7) = 0.1 x 82 at level 1,
+  // 0.1 x (155 / 13.7 + 1150 / 13.7) = 0.1 x 94 at level 2.
+  EXPECT_EQ(run.dump(0)["sec_damage"].asInt(), 8);
+  EXPECT_EQ(run.dump(1)["lv"][1].asInt(), 2);
+  EXPECT_EQ(run.dump(1)["sec_damage"].asInt(), 9);
+}
+
 struct ItemCase {
   const char* what;
   std::vector<int> bought;  // shop indices, in order
@@ -93,6 +107,8 @@ TEST(ShopPurchases, ItemsChangeTheirWorkingValueAndStaySoldOut) {
       {"three swords", {0, 4, 9}, "unit_damage", {20, 324, 600, 3500, 20000, 150000}},
       {"first stock jewel", {2}, "feaver_time", {28}},
       {"first charm", {3}, "bonus_time", {55}},
+      {"second charm alone", {8}, "bonus_time", {50}},
+      {"third stock jewel alone", {13}, "feaver_time", {22}},
   };
   for (const ItemCase& c : cases) {
     HeadlessRunner runner;
@@ -118,12 +134,11 @@ TEST(ShopPurchases, ItemsChangeTheirWorkingValueAndStaySoldOut) {
       const std::string mark = at("urikire_lbl", n % 6);
       const std::string cover = at("menu2_bg2", n % 6);
       const JsonValue& justBought = run.dump(i);
-      EXPECT_EQ(text(justBought, "lbl_comment"),
-                std::string(item_name[static_cast<std::size_t>(n)]) + " 入手了")
-          << c.what << " " << n;
+      const CatalogueRow& item = kCatalogueRows.at(static_cast<std::size_t>(n));
+      EXPECT_EQ(text(justBought, "lbl_comment"), std::string(item.name) + " 入手了") << c.what << " " << n;
       EXPECT_TRUE(visible(justBought, mark)) << c.what << " " << n;
       EXPECT_TRUE(visible(justBought, cover)) << c.what << " " << n;
-      const JsonValue& key = run.dump(k + 1)[itemKey(n)];
+      const JsonValue& key = run.dump(k + 1)[item.key];
       EXPECT_EQ(key["type"].asString(), "int") << c.what << " " << n;
       EXPECT_EQ(key["value"].asInt(), 1) << c.what << " " << n;
       // After a relaunch the row is sold out; the tap on it buys nothing again.

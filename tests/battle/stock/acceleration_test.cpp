@@ -30,7 +30,7 @@ class AccelerationTest : public MenuTapTest {
     return buildPlaying();
   }
 
-  static AppController& app() { return AppController::shared(); }
+  static Progress& progress() { return AppController::shared().progress(); }
 
   std::vector<bool> icons() const {
     std::vector<bool> shown;
@@ -57,16 +57,16 @@ TEST_F(AccelerationTest, AShownIconSpendsOneStockHidesTheIconsAndTintsTheScreen)
   buildWithStock(2);
   tap(onIcon(3));  // hidden: nothing
   EXPECT_TRUE(heard.empty());
-  EXPECT_EQ(app().ferver_cnt(), 2);
+  EXPECT_EQ(progress().ferver_cnt(), 2);
   expectAccelerating(false);
 
   tap(onIcon(1));  // any shown icon spends one
   EXPECT_EQ(heard, (std::vector<std::string>{"effect se_select.mp3"}));
-  EXPECT_EQ(app().ferver_cnt(), 1);
+  EXPECT_EQ(progress().ferver_cnt(), 1);
   EXPECT_EQ(icons(), std::vector<bool>(5, false));
   expectAccelerating(true);
   tap(onIcon(0));  // the speed refuses a second start
-  EXPECT_EQ(app().ferver_cnt(), 1);
+  EXPECT_EQ(progress().ferver_cnt(), 1);
 }
 
 TEST_F(AccelerationTest, SpendingFromAFullStockStartsANewPeriodOtherwiseTheDateStays) {
@@ -79,8 +79,8 @@ TEST_F(AccelerationTest, SpendingFromAFullStockStartsANewPeriodOtherwiseTheDateS
     buildWithStock(c.stock, 10);
     run(1.0);
     tap(onIcon(0));
-    EXPECT_EQ(app().ferver_cnt(), c.stock - 1);
-    EXPECT_EQ(app().ferver_date(), c.newPeriod ? clock->wallClock() : kStart - 10 * kMinute) << c.stock;
+    EXPECT_EQ(progress().ferver_cnt(), c.stock - 1);
+    EXPECT_EQ(progress().ferver_date(), c.newPeriod ? clock->wallClock() : kStart - 10 * kMinute) << c.stock;
   }
 }
 
@@ -104,10 +104,10 @@ TEST_F(AccelerationTest, ATapDealsTwiceItsDamage) {
     int64_t amount;
   };
   for (const Case& c : {Case{kDrawZero, 36}, Case{kDrawHalf, 40}, Case{kDrawOne, 44}}) {
-    const int64_t before = app().enemy_hp();
+    const int64_t before = progress().enemy_hp();
     scriptTap(kDrawHalf, kDrawHalf, c.draw);
     tap(kOnEnemy);
-    EXPECT_EQ(before - app().enemy_hp(), c.amount);
+    EXPECT_EQ(before - progress().enemy_hp(), c.amount);
   }
 }
 
@@ -137,15 +137,15 @@ TEST_F(AccelerationTest, AChestsAccelerationLeavesTheStockAndItsShownIconsInert)
   EXPECT_EQ(icons(), (std::vector<bool>{true, true, false, false, false}));
   tap(onIcon(0));
   EXPECT_TRUE(heard.empty());
-  EXPECT_EQ(app().ferver_cnt(), 2);
-  EXPECT_EQ(app().ferver_date(), kStart - 10 * kMinute);
+  EXPECT_EQ(progress().ferver_cnt(), 2);
+  EXPECT_EQ(progress().ferver_date(), kStart - 10 * kMinute);
 }
 
 TEST_F(AccelerationTest, AKillingHitSetsTheSpeedBackButTheAccelerationEndsOnTime) {
   Game& game = buildWithStock(1);
   tap(onIcon(0));
   run(50.0);
-  app().setEnemy_hp(1);
+  progress().setEnemy_hp(1);
   scriptTap();
   tap(kOnEnemy);
   ASSERT_TRUE(game.battle.syouri_flg);
@@ -160,7 +160,7 @@ TEST_F(AccelerationTest, TheRefillWritesAMissingDate) {
   store().setInteger(2, keys::kFerverCnt);
   store().setDate(std::nullopt, keys::kFerverDate);
   buildPlaying();
-  EXPECT_EQ(app().ferver_date(), kStart);
+  EXPECT_EQ(progress().ferver_date(), kStart);
   EXPECT_EQ(store().dateForKey(keys::kFerverDate), kStart);
   EXPECT_EQ(store().integerForKey(keys::kFerverCnt), 2);
 }
@@ -170,19 +170,19 @@ TEST_F(AccelerationTest, AStockItemBoughtOnThisScreenShortensTheNextRefill) {
   // 28 minutes of the period have run at the first refill: a stock at 28, none at 30.
   buildWithStock(1, 27.5);
   buyItem("安乐的宝石");
-  EXPECT_EQ(app().feaver_time(), 28);
+  EXPECT_EQ(progress().feaver_time(), 28);
   tapBack();
   run(60.5);
-  EXPECT_EQ(app().ferver_cnt(), 2);
-  EXPECT_NEAR(app().ferver_date().value_or(0.0), kStart + 60.0, kFrame);
+  EXPECT_EQ(progress().ferver_cnt(), 2);
+  EXPECT_NEAR(progress().ferver_date().value_or(0.0), kStart + 60.0, kFrame);
   EXPECT_EQ(store().integerForKey(keys::kFerverCnt), 2);
 }
 
 TEST_F(AccelerationTest, AClockSetBackKeepsTheStockAndItsDateThroughTheRefills) {
   buildWithStock(3, -60);
   run(300.0);  // five refills and saves
-  EXPECT_EQ(app().ferver_cnt(), 3);
-  EXPECT_EQ(app().ferver_date(), kStart + 60 * kMinute);
+  EXPECT_EQ(progress().ferver_cnt(), 3);
+  EXPECT_EQ(progress().ferver_date(), kStart + 60 * kMinute);
   EXPECT_EQ(store().integerForKey(keys::kFerverCnt), 3);
   EXPECT_EQ(icons(), (std::vector<bool>{true, true, true, false, false}));
 }
@@ -232,7 +232,7 @@ TEST_F(AccelerationTest, TheResetRowEmptiesTheStockAndStartsThePeriodAtOnceWitho
     if (c.item) storeCoins(priceOf(c.item));
     Game& game = buildWithStock(5, 10);
     tap(onIcon(0));  // a stock start leaves 4
-    ASSERT_EQ(app().ferver_cnt(), 4);
+    ASSERT_EQ(progress().ferver_cnt(), 4);
     if (c.item) {
       buyItem(c.item);
       tapBack();
@@ -244,15 +244,15 @@ TEST_F(AccelerationTest, TheResetRowEmptiesTheStockAndStartsThePeriodAtOnceWitho
     CallLog::shared().clear();
     tap(59.0f, 170.0f);
     tap(160.0f, 194.0f);
-    EXPECT_EQ(app().ferver_cnt(), 4);  // both just outside the button
+    EXPECT_EQ(progress().ferver_cnt(), 4);  // both just outside the button
     EXPECT_EQ(store().integerForKey(keys::kFerverCnt), storedStock);
     tap(160.0f, 170.0f);
     EXPECT_TRUE(heard.empty());
     EXPECT_TRUE(CallLog::shared().drain().empty());
     EXPECT_EQ(store().integerForKey(keys::kFerverCnt), 0);
     EXPECT_EQ(store().dateForKey(keys::kFerverDate), clock->wallClock());
-    EXPECT_EQ(app().ferver_cnt(), 0);
-    EXPECT_EQ(app().ferver_date(), store().dateForKey(keys::kFerverDate));
+    EXPECT_EQ(progress().ferver_cnt(), 0);
+    EXPECT_EQ(progress().ferver_date(), store().dateForKey(keys::kFerverDate));
     EXPECT_EQ(icons(), std::vector<bool>(5, false));
     EXPECT_EQ(pageCount(), "加速力量数:0");
     EXPECT_EQ(pageNext(), c.next);

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "app/saved_pair.h"
 #include "battle/tap_fixture.h"
 #include "build_settings.h"
 #include "platform/engine/actions.h"
 #include "platform/render/sdl_texture_loader.h"
 #include "platform/system/call_log.h"
 #include "platform/system/link.h"
+#include "progress/saved_pair.h"
 
 namespace pelmira {
 namespace {
@@ -83,15 +83,15 @@ TEST_F(TouchDispatchTest, TheFirstTapOfAFirstLaunchOnlyClosesTheHelp) {
     EXPECT_FALSE(game.menus.setumei->isVisible());
     EXPECT_FALSE(game.menus.bg2->isVisible());
     EXPECT_EQ(game.menus.page_no, 0);
-    EXPECT_EQ(app.tap_cnt(), 0);
-    EXPECT_EQ(app.enemy_hp(), 200000);
+    EXPECT_EQ(app.progress().tap_cnt(), 0);
+    EXPECT_EQ(app.progress().enemy_hp(), 200000);
     EXPECT_EQ(game.hits.damage_no, 0);
     EXPECT_TRUE(heard.empty()) << heard.front();
   }
   // The next tap on the enemy hits it.
   scriptTap();
   tap(kOnEnemy);
-  EXPECT_EQ(AppController::shared().tap_cnt(), 1);
+  EXPECT_EQ(AppController::shared().progress().tap_cnt(), 1);
 }
 
 TEST_F(TouchDispatchTest, ATapOnTheEnemyOverTheHelpOnPage5ClosesTheHelpAndShowsPage5Again) {
@@ -115,8 +115,8 @@ TEST_F(TouchDispatchTest, ATapOnTheEnemyOverTheHelpOnPage5ClosesTheHelpAndShowsP
   EXPECT_TRUE(game.menus.modoru[1]->isVisible());
   EXPECT_TRUE(game.menus.lbl_modoru->isVisible());
   EXPECT_TRUE(game.menus.menu2_bg[0]->isVisible());
-  EXPECT_EQ(app.tap_cnt(), 0);
-  EXPECT_EQ(app.enemy_hp(), 200000);
+  EXPECT_EQ(app.progress().tap_cnt(), 0);
+  EXPECT_EQ(app.progress().enemy_hp(), 200000);
   EXPECT_TRUE(heard.empty());
 }
 
@@ -125,9 +125,9 @@ TEST_F(TouchDispatchTest, ATapOnTheEnemyCountsPlaysTheHitAndDamages) {
   AppController& app = AppController::shared();
   scriptTap();
   tap(kOnEnemy);
-  EXPECT_EQ(app.tap_cnt(), 1);
-  EXPECT_EQ(app.enemy_hp(), 200000 - kHalfDrawTap);
-  EXPECT_EQ(app.goald(), kHalfDrawTap);
+  EXPECT_EQ(app.progress().tap_cnt(), 1);
+  EXPECT_EQ(app.progress().enemy_hp(), 200000 - kHalfDrawTap);
+  EXPECT_EQ(app.progress().goald(), kHalfDrawTap);
   EXPECT_EQ(heard, (std::vector<std::string>{"effect se_bakuha2.mp3"}));
   EXPECT_EQ(game.hits.tap_anm_cnt, 1);
 }
@@ -138,7 +138,7 @@ TEST_F(TouchDispatchTest, OnlyOneTouchOfASetActs) {
   scriptTap();
   Director::shared().dispatchTouchesBegan(
       {Touch{{kOnEnemy.x, h - kOnEnemy.y}}, Touch{{tab(0).x, h - tab(0).y}}});
-  EXPECT_EQ(AppController::shared().tap_cnt(), 1);
+  EXPECT_EQ(AppController::shared().progress().tap_cnt(), 1);
   EXPECT_EQ(game.menus.page_no, 0);
 }
 
@@ -204,7 +204,7 @@ TEST_F(TouchDispatchTest, AShownChestOverTheEnemyTakesTheTouchWithoutCountingATa
   EXPECT_EQ(game.touchTarget({71.0f, 298.0f}), (TouchTarget{Kind::Enemy, 0}));
   tap(kOnEnemy);
   EXPECT_EQ(heard, (std::vector<std::string>{"effect se_bakuha2.mp3"}));
-  EXPECT_EQ(app.tap_cnt(), 0);
+  EXPECT_EQ(app.progress().tap_cnt(), 0);
   EXPECT_FALSE(game.chest.bonus_enemy->isVisible());           // the chest took it
   EXPECT_EQ(game.battle.enemy->numberOfRunningActions(), 0u);  // no squash
 }
@@ -453,42 +453,57 @@ TEST_F(TouchDispatchTest, TheTweetButtonShowsTheHouseBannerFirst) {
 TEST_F(TouchDispatchTest, TheTweetTextGroupsTheTapCountAndTheTotalDamage) {
   Game& game = buildPlaying();
   AppController& app = AppController::shared();
-  app.setTap_cnt(1234);
-  app.setAll_damage(5678901);
+  app.progress().setTap_cnt(1234);
+  app.progress().setAll_damage(5678901);
   EXPECT_EQ(game.tweetText(), "【1,234 回 TAP造成 5,678,901 的伤害！！ 】完全免费游戏「Pelmira」");
 }
 
 TEST_F(TouchDispatchTest, TheTweetRewardPaysSixHundredSecondsOfDamageAndSavesItWithTheDateAtOnce) {
   Game& game = buildPlaying();
   AppController& app = AppController::shared();
-  app.setGoald(999999999999999999);  // the reward is not a hit: no cap
+  app.progress().setGoald(999999999999999999);  // the reward is not a hit: no cap
   run(1.0);
   const double now = clock->wallClock();
   game.payTweetReward();
   // Only the tap: 100 a cycle over 13.7 s is 7 a second.
-  EXPECT_EQ(app.goald(), 999999999999999999 + 4200);
+  EXPECT_EQ(app.progress().goald(), 999999999999999999 + 4200);
   EXPECT_EQ(game.header.lbl_gold->string(), "1,000,000,000,000,004,199");
   EXPECT_EQ(game.hits.lbl_comment->string(), "4,200 硬币入手！");
-  EXPECT_EQ(app.tweet_date(), now);
+  EXPECT_EQ(app.progress().tweet_date(), now);
   UserDefaults::resetStandard();  // what a killed process keeps: the coins with the date
   EXPECT_EQ(UserDefaults::standard().dateForKey(keys::kTweetDate), now);
   EXPECT_EQ(readSavedPair(UserDefaults::standard(), keys::kGoaldPair), 999999999999999999 + 4200);
 }
 
+TEST_F(TouchDispatchTest, TheTweetButtonPaysItsRewardOnceADay) {
+  // The screenshot paints the pictures themselves.
+  Director::shared().textureCache().setLoader(std::make_unique<SdlTextureLoader>(PELMIRA_RESOURCE_DIR, 1));
+  Game& game = buildPlaying();
+  AppController& app = AppController::shared();
+  app.progress().setTweet_date(clock->wallClock() - 86400);
+  tap(305.0f, 468.0f);
+  EXPECT_EQ(app.progress().goald(), 4200);
+  game.hits.lbl_comment->setString("");
+  tap(305.0f, 468.0f);
+  EXPECT_EQ(app.progress().goald(), 4200);
+  EXPECT_EQ(game.hits.lbl_comment->string(), "");
+  EXPECT_EQ(heardCount("effect se_select.mp3"), 2);
+}
+
 TEST_F(TouchDispatchTest, TapsFromTheKillingHitUntilTheClosingPictureDoNothing) {
   Game& game = buildPlaying();
   AppController& app = AppController::shared();
-  app.setEnemy_hp(1);
+  app.progress().setEnemy_hp(1);
   scriptTap();
   tap(kOnEnemy);
   ASSERT_TRUE(game.battle.syouri_flg);
-  const int64_t coins = app.goald();
+  const int64_t coins = app.progress().goald();
   for (double wait : {0.0, 3.0, 7.0, 12.5}) {
     run(wait);
     heard.clear();
     for (const Point p : {kOnEnemy, tab(0), Point{305.0f, 468.0f}, Point{160.0f, 240.0f}}) tap(p);
-    EXPECT_EQ(app.tap_cnt(), 1);
-    EXPECT_EQ(app.goald(), coins);
+    EXPECT_EQ(app.progress().tap_cnt(), 1);
+    EXPECT_EQ(app.progress().goald(), coins);
     EXPECT_EQ(game.menus.page_no, 0);
     EXPECT_TRUE(heard.empty()) << heard.front();
   }
@@ -505,8 +520,8 @@ TEST_F(TouchDispatchTest, TheRestartTapOnTheClosingPictureStartsANewScreenAndCou
   run(23.1);
   ASSERT_TRUE(game.battle.korekara->isVisible());
   ASSERT_EQ(&current(), &game);
-  const int taps = app.tap_cnt();
-  const int64_t coins = app.goald();
+  const int taps = app.progress().tap_cnt();
+  const int64_t coins = app.progress().goald();
   heard.clear();
 
   tap(40.0f, 280.0f);  // where the enemy stood
@@ -518,14 +533,14 @@ TEST_F(TouchDispatchTest, TheRestartTapOnTheClosingPictureStartsANewScreenAndCou
   Game& next = current();
   EXPECT_NE(&next, &game);
   EXPECT_FALSE(next.battle.syouri_flg);
-  EXPECT_EQ(app.tap_cnt(), taps);
-  EXPECT_EQ(app.goald(), coins);
-  EXPECT_EQ(app.enemy_no(), 16);
-  EXPECT_EQ(app.enemy_hp(), 2222222222222);
+  EXPECT_EQ(app.progress().tap_cnt(), taps);
+  EXPECT_EQ(app.progress().goald(), coins);
+  EXPECT_EQ(app.progress().enemy_no(), 16);
+  EXPECT_EQ(app.progress().enemy_hp(), 2222222222222);
   EXPECT_EQ(heardCount("effect se_bakuha2.mp3"), 0);
   // While the fade runs no touch reaches either screen.
   tap(40.0f, 280.0f);
-  EXPECT_EQ(app.tap_cnt(), taps);
+  EXPECT_EQ(app.progress().tap_cnt(), taps);
   EXPECT_WITHIN_A_FRAME(timeUntil([] { return !Director::shared().isInTransition(); }, 4.0), 3.0);
   EXPECT_EQ(current().battle.enemy_max_hp, 2222222222222);
 }

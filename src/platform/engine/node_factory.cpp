@@ -1,7 +1,7 @@
-// The node-building helpers of AppController.
+#include "platform/engine/node_factory.h"
+
 #include <utility>
 
-#include "app/app_controller.h"
 #include "platform/engine/label.h"
 #include "platform/engine/layer.h"
 #include "platform/engine/sprite.h"
@@ -21,30 +21,27 @@ T* addNamed(std::shared_ptr<T> node, int wz, Layer* layer, std::string name) {
 
 }  // namespace
 
-Sprite* AppController::setSp(Sprite* /*ignored*/, const std::string& file, Point point, int wz, Layer* layer,
-                             std::string name) {
+Sprite* setSp(const std::string& file, Point point, int wz, Layer* layer, std::string name) {
   auto sprite = Sprite::create(file);
   sprite->setPosition(point);
   return addNamed(std::move(sprite), wz, layer, std::move(name));
 }
 
-Sprite* AppController::setSp(Sprite* /*ignored*/, const std::string& file, Point point, Rect rect, int wz,
-                             Layer* layer, std::string name) {
+Sprite* setSp(const std::string& file, Point point, Rect rect, int wz, Layer* layer, std::string name) {
   auto sprite = Sprite::create(file, rect);
   sprite->setPosition(point);
   return addNamed(std::move(sprite), wz, layer, std::move(name));
 }
 
-Label* AppController::setLbl(Label* /*ignored*/, const std::string& str, Point point, int size, Color3 color,
-                             int wz, Layer* layer, std::string name) {
+Label* setLbl(const std::string& str, Point point, int size, Color3 color, int wz, Layer* layer,
+              std::string name) {
   auto label = Label::create(str, kLabelFont, size);
   label->setPosition(point);
   label->setColor(color);
   return addNamed(std::move(label), wz, layer, std::move(name));
 }
 
-Sprite* AppController::setTexBox(Sprite* /*ignored*/, Point point, Size size, Color3 color, int wz,
-                                 Layer* layer, std::string name) {
+Sprite* setTexBox(Point point, Size size, Color3 color, int wz, Layer* layer, std::string name) {
   auto box = Sprite::create(kBoxPicture);
   box->setPosition(point);
   box->setScaleX(size.width);

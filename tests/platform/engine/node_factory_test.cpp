@@ -1,17 +1,17 @@
-// The node-building helpers of AppController.
+// The node-building helpers.
 #include <gtest/gtest.h>
 
-#include "app/app_controller.h"
 #include "platform/engine/director.h"
 #include "platform/engine/fake_texture_loader.h"
 #include "platform/engine/label.h"
 #include "platform/engine/layer.h"
+#include "platform/engine/node_factory.h"
 #include "platform/engine/sprite.h"
 
 namespace pelmira {
 namespace {
 
-class NodeHelpers : public ::testing::Test {
+class NodeFactory : public ::testing::Test {
  protected:
   void SetUp() override {
     auto loader = std::make_unique<FakeTextureLoader>();
@@ -22,7 +22,6 @@ class NodeHelpers : public ::testing::Test {
   }
   void TearDown() override { Director::resetShared(); }
 
-  AppController app;
   std::shared_ptr<Layer> layer;
 };
 
@@ -33,8 +32,8 @@ void expectUntouchedAttributes(const Node& node) {
   EXPECT_FLOAT_EQ(node.rotation(), 0.0f);
 }
 
-TEST_F(NodeHelpers, SpriteShowsTheWholePictureAtItsPointAndZ) {
-  Sprite* sprite = app.setSp(nullptr, "enemy1.png", {100, 250}, 4, layer.get(), "enemy");
+TEST_F(NodeFactory, SpriteShowsTheWholePictureAtItsPointAndZ) {
+  Sprite* sprite = setSp("enemy1.png", {100, 250}, 4, layer.get(), "enemy");
   ASSERT_NE(sprite, nullptr);
   EXPECT_EQ(sprite->parent(), layer.get());
   EXPECT_EQ(sprite->zOrder(), 4);
@@ -48,16 +47,16 @@ TEST_F(NodeHelpers, SpriteShowsTheWholePictureAtItsPointAndZ) {
   expectUntouchedAttributes(*sprite);
 }
 
-TEST_F(NodeHelpers, SpriteWithRectShowsOnlyThatRectangle) {
-  Sprite* sprite = app.setSp(nullptr, "enemy1.png", {10, 20}, Rect{{32, 64}, {32, 32}}, -1, layer.get());
+TEST_F(NodeFactory, SpriteWithRectShowsOnlyThatRectangle) {
+  Sprite* sprite = setSp("enemy1.png", {10, 20}, Rect{{32, 64}, {32, 32}}, -1, layer.get());
   EXPECT_EQ(sprite->textureRect(), (Rect{{32, 64}, {32, 32}}));
   EXPECT_EQ(sprite->contentSize(), (Size{32, 32}));
   EXPECT_EQ(sprite->zOrder(), -1);
   EXPECT_EQ(sprite->name(), "");
 }
 
-TEST_F(NodeHelpers, LabelUsesHelveticaAtTheGivenSizeAndColour) {
-  Label* label = app.setLbl(nullptr, "战士", {160, 400}, 12, Color3{90, 70, 255}, 5, layer.get(), "lbl");
+TEST_F(NodeFactory, LabelUsesHelveticaAtTheGivenSizeAndColour) {
+  Label* label = setLbl("战士", {160, 400}, 12, Color3{90, 70, 255}, 5, layer.get(), "lbl");
   EXPECT_EQ(label->string(), "战士");
   EXPECT_EQ(label->fontName(), "Helvetica");
   EXPECT_EQ(label->fontSize(), 12);
@@ -68,8 +67,8 @@ TEST_F(NodeHelpers, LabelUsesHelveticaAtTheGivenSizeAndColour) {
   expectUntouchedAttributes(*label);
 }
 
-TEST_F(NodeHelpers, TexBoxCoversItsSizeCentredOnItsPoint) {
-  Sprite* box = app.setTexBox(nullptr, {160, 240}, {320, 480}, kBlack, 2, layer.get(), "box");
+TEST_F(NodeFactory, TexBoxCoversItsSizeCentredOnItsPoint) {
+  Sprite* box = setTexBox({160, 240}, {320, 480}, kBlack, 2, layer.get(), "box");
   EXPECT_EQ(box->textureFile(), "dot_white.png");
   EXPECT_EQ(box->color(), kBlack);
   EXPECT_FLOAT_EQ(box->scaleX(), 320.0f);
@@ -80,13 +79,13 @@ TEST_F(NodeHelpers, TexBoxCoversItsSizeCentredOnItsPoint) {
   expectUntouchedAttributes(*box);
 }
 
-TEST_F(NodeHelpers, EveryCallMakesANewNodeAndIgnoresTheFirstArgument) {
-  Sprite* first = app.setSp(nullptr, "enemy1.png", {1, 2}, 0, layer.get());
-  Sprite* second = app.setSp(first, "enemy1.png", {1, 2}, 0, layer.get());
+TEST_F(NodeFactory, EveryCallMakesANewNode) {
+  Sprite* first = setSp("enemy1.png", {1, 2}, 0, layer.get());
+  Sprite* second = setSp("enemy1.png", {1, 2}, 0, layer.get());
   EXPECT_NE(first, second);
   EXPECT_EQ(first->position(), (Point{1, 2}));
-  Label* a = app.setLbl(nullptr, "x", {0, 0}, 10, kWhite, 0, layer.get());
-  Label* b = app.setLbl(a, "x", {0, 0}, 10, kWhite, 0, layer.get());
+  Label* a = setLbl("x", {0, 0}, 10, kWhite, 0, layer.get());
+  Label* b = setLbl("x", {0, 0}, 10, kWhite, 0, layer.get());
   EXPECT_NE(a, b);
   EXPECT_EQ(layer->children().size(), 4u);
   // Equal z: drawn in the order added.

@@ -1,4 +1,4 @@
-// The user-defaults keys of the values AppController holds (the battle screen's item keys are its own).
+// The user-defaults keys of the saved progress (the battle screen's item keys are its own).
 // Pairs ("_1", "_2") go through saved_pair.h with the prefixes below; per-kind keys end in k + 1.
 #pragma once
 

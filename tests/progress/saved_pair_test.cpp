@@ -1,4 +1,4 @@
-#include "app/saved_pair.h"
+#include "progress/saved_pair.h"
 
 #include <gtest/gtest.h>
 
