@@ -356,7 +356,9 @@ INSTANTIATE_TEST_SUITE_P(Options, HeadlessRunnerBadOption,
                                            BadOption{{"--clock", "1e17"}, "outside the dates"},
                                            // The first date below -2^55.
                                            BadOption{{"--clock", "-36028797018963976"}, "outside the dates"},
-                                           BadOption{{"--clock", "soon"}, "seconds since the epoch"}));
+                                           BadOption{{"--clock", "soon"}, "seconds since the epoch"},
+                                           BadOption{{"--scale", "0"}, "pixels per point"},
+                                           BadOption{{"--scale", "big"}, "pixels per point"}));
 
 // The calendar's last and first convertible dates still make a whole first launch and a save.
 TEST(HeadlessRunner, RunsTheGameAtTheEdgesOfTheCalendar) {
