@@ -223,6 +223,8 @@ void SurfaceQuadTarget::draw(const Quad& quad) {
     return;
   }
 
+  const std::vector<SurfaceTexture::VisibleRun>* visibleRuns =
+      source ? &quad.picture->visibleRuns() : nullptr;
   // Upright quads (any scale or mirroring, no turn): s depends on x alone and t on y alone, so
   // the texel of every column and row is worked out once.
   if (exY == 0.0 && eyX == 0.0) {
@@ -247,9 +249,13 @@ void SurfaceQuadTarget::draw(const Quad& quad) {
       }
       const int ty = std::clamp(static_cast<int>(vStart + t * vScale), texFirstY, texLastY);
       const std::uint32_t* texelRow = texels + ty * texelStride;
+      // Only the texels that are not fully transparent are read (outside the quad tx is -1).
+      const SurfaceTexture::VisibleRun visible = (*visibleRuns)[static_cast<std::size_t>(ty)];
+      if (visible.first > visible.last) continue;
+      const auto span = static_cast<unsigned>(visible.last - visible.first);
       for (int x = x0; x < x1; ++x) {
         const int tx = columns[x - x0];
-        if (tx >= 0) shade(row[x], texelRow[tx]);
+        if (static_cast<unsigned>(tx - visible.first) <= span) shade(row[x], texelRow[tx]);
       }
     }
     return;

@@ -27,15 +27,12 @@ class SurfaceTexture : public BackendTexture {
   // padding: what filtered sampling averages. Made on first use.
   const std::vector<std::uint32_t>& premultiplied() const;
   // Per row, the first and last texel that is not fully transparent (first > last: none), so
-  // drawing can pass over the clear parts. Made with premultiplied().
+  // drawing can pass over the clear parts. Made on first use.
   struct VisibleRun {
     int first;
     int last;
   };
-  const std::vector<VisibleRun>& visibleRuns() const {
-    premultiplied();
-    return visibleRuns_;
-  }
+  const std::vector<VisibleRun>& visibleRuns() const;
   // Expires when this picture is destroyed, so renderers know when to drop their copies.
   std::weak_ptr<const void> lifetime() const { return lifetime_; }
 
