@@ -299,15 +299,22 @@ const SurfaceQuadTarget::CachedRow& SurfaceQuadTarget::filteredTexelRow(const Sp
   slot.lanes.assign(static_cast<std::size_t>(span.x1 - span.x0), 0);
   const SurfaceTexture::VisibleRun visible = span.visible[static_cast<std::size_t>(texelRow)];
   slot.clear = visible.first > visible.last;
+  slot.from = span.x0;
+  slot.to = slot.clear ? span.x0 : span.x1;
   if (slot.clear) return slot;
   const std::uint32_t* row = span.texels + static_cast<std::ptrdiff_t>(texelRow) * span.texelsWide;
   std::uint64_t* out = slot.lanes.data() - span.x0;
   if (columnTaps_.widest() <= 2) {
+    int from = span.x1, to = span.x0;
     for (int x = span.x0; x < span.x1; ++x) {
       const PixelTaps& t = columnTaps_.at(x);
       if (t.count == 0 || t.first > visible.last || t.second < visible.first) continue;
       out[x] = normaliseLanes(t.w0 * spreadLanes(row[t.first]) + t.w1 * spreadLanes(row[t.second]));
+      from = std::min(from, x);
+      to = x + 1;
     }
+    slot.from = from;
+    slot.to = std::max(from, to);
     return slot;
   }
   for (int x = span.x0; x < span.x1; ++x) {
@@ -337,13 +344,14 @@ void SurfaceQuadTarget::resampleUpright(const Span& span, std::uint32_t* store, 
     if (t.count == 0) continue;
     const int count = std::min(t.count, kMaxRows);
     const std::uint16_t* weights = rowTaps_.weights(t);
-    bool clear = true;
+    int from = span.x1, to = span.x0;  // the columns any of the rows has colour in
     for (int k = 0; k < count; ++k) {
       const CachedRow& row = filteredTexelRow(span, t.first + k);
       rows[static_cast<std::size_t>(k)] = row.lanes.data() - span.x0;
-      clear = clear && row.clear;
+      from = std::min(from, row.from);
+      to = std::max(to, row.to);
     }
-    if (clear) continue;
+    if (from >= to) continue;
     std::uint32_t* out =
         kStore ? store + static_cast<std::ptrdiff_t>(y - span.y0) * storeWidth - span.x0
                : reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target_->pixels) +
@@ -361,10 +369,10 @@ void SurfaceQuadTarget::resampleUpright(const Span& span, std::uint32_t* store, 
       const std::uint64_t* top = rows[0];
       const std::uint64_t* bottom = count == 2 ? rows[1] : rows[0];
       const std::uint64_t w0 = t.w0, w1 = t.w1;
-      for (int x = span.x0; x < span.x1; ++x) put(x, w0 * top[x] + w1 * bottom[x]);
+      for (int x = from; x < to; ++x) put(x, w0 * top[x] + w1 * bottom[x]);
       continue;
     }
-    for (int x = span.x0; x < span.x1; ++x) {
+    for (int x = from; x < to; ++x) {
       std::uint64_t sum = 0;
       for (int k = 0; k < count; ++k) sum += weights[k] * rows[static_cast<std::size_t>(k)][x];
       put(x, sum);

@@ -43,7 +43,8 @@ class SurfaceQuadTarget : public QuadTarget {
   void drawTurnedFiltered(const Span& span);
   struct CachedRow {
     int texelRow = -1;
-    bool clear = false;  // nothing but transparent texels
+    bool clear = false;    // nothing but transparent texels
+    int from = 0, to = 0;  // the pixel columns [from, to) outside which the lanes are 0
     std::vector<std::uint64_t> lanes;
   };
   // The horizontal pass of the area filter over texel row `texelRow`, for the pixel columns of
