@@ -39,7 +39,9 @@ void BM_FormationDraw(benchmark::State& state) {
   state.counters["draw_ms"] = perFrame * 1000.0;
   state.counters["quads"] = static_cast<double>(list.commands.size());
 }
-BENCHMARK(BM_FormationDraw)->Arg(19)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
+// Several seconds of play per scale: the frames differ (attacks, effects, numbers), so a short run
+// measures whichever happened to be on screen.
+BENCHMARK(BM_FormationDraw)->Arg(19)->Arg(10)->Arg(20)->MinTime(5.0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pelmira
