@@ -11,6 +11,7 @@
 #include "platform/shell/application.h"
 #include "platform/store/user_defaults.h"
 #include "platform/system/call_log.h"
+#include "progress/saved_value_check.h"
 
 namespace pelmira {
 namespace {
@@ -23,6 +24,7 @@ AppDelegate& appDelegate() {
 }  // namespace
 
 bool startApplication(PlatformBackends backends) {
+  UserDefaults::setStandardValueCheck(isPlayableSavedValue);
   UserDefaults::setStandardFolder(backends.dataFolder);
   SoundEngine::setShared(std::move(backends.soundEngine));
   Director& director = Director::shared();

@@ -1,6 +1,6 @@
 // One turn of the application loop, shared by the window and the headless runner: the reminders
-// that fell due, the system timers that are due, the drawing of the system views, then the engine's
-// frame. Main thread only.
+// that fell due, the system timers that are due, a notice when the progress stopped reaching the
+// disk, the drawing of the system views, then the engine's frame. Main thread only.
 #pragma once
 
 #include <functional>
@@ -23,7 +23,11 @@ class ApplicationLoop {
   void showReminder(const LocalNotification& notification) { overlay_.showReminder(notification); }
 
  private:
+  // Tells the player once when the store stops saving; again only after a save has succeeded.
+  void noticeUnsavedProgress();
+
   SystemOverlay overlay_;
+  bool unsavedNoticed_ = false;
 };
 
 }  // namespace pelmira

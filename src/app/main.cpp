@@ -22,6 +22,7 @@
 #include "platform/render/window_event_pump.h"
 #include "platform/shell/application.h"
 #include "platform/store/data_folder.h"
+#include "platform/store/data_folder_lock.h"
 #include "platform/system/clock.h"
 #include "platform/system/resource_folder.h"
 #include "platform/system/system_clock.h"
@@ -126,6 +127,13 @@ int run(const Options& options) {
   const std::filesystem::path resources = findResourceFolder(runningExecutable());
   Clock::setShared(std::make_shared<SystemClock>());
   const std::filesystem::path dataFolder = defaultDataFolder();
+  // Two copies on one folder would save over each other.
+  const DataFolderLock::Result locked = DataFolderLock::take(dataFolder);
+  if (locked.inUse) {
+    std::fprintf(stderr, "pelmira: %s\n", locked.problem.c_str());
+    return 1;
+  }
+  if (!locked.lock) std::fprintf(stderr, "pelmira: %s; playing without the lock\n", locked.problem.c_str());
   ApplicationLoop loop([] { return Clock::shared().wallClock(); });
 
   WindowBackends window = openWindow(height, options.scale, resources);

@@ -35,6 +35,8 @@ class Progress {
   void load();
   // Writes the whole saved set (counts, levels, taps, damage, coins, enemy, hit points, stock and
   // its date, the time now as "key_end_date", chests, volumes) and synchronizes. end_date is kept.
+  // The synchronize commits, in the same one transaction, every key written to the store since the
+  // last one (a bought item's key).
   void dataSave();
   // The stock and its date, saved at once (a refill).
   void saveStock();

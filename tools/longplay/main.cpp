@@ -9,6 +9,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/store/data_folder_lock.h"
 #include "tools/headless/temporary_folder.h"
 #include "tools/longplay/player.h"
 #include "tools/longplay/run_figures.h"
@@ -104,6 +105,14 @@ int run(const PlayerOptions& options) {
   std::optional<headless::TemporaryFolder> temporary;
   if (!options.dataDir) temporary.emplace("pelmira-longplay");
   const std::filesystem::path dataDir = options.dataDir ? *options.dataDir : temporary->path();
+  // The game's own rule: one copy per data folder.
+  const DataFolderLock::Result locked = DataFolderLock::take(dataDir);
+  if (locked.inUse) {
+    std::fprintf(stderr, "pelmira-longplay: %s\n", locked.problem.c_str());
+    return 1;
+  }
+  if (!locked.lock)
+    std::fprintf(stderr, "pelmira-longplay: %s; playing without the lock\n", locked.problem.c_str());
 
   const WallTimer wall;
   play::PlaySession session(dataDir, options.screenHeight, options.clock);

@@ -73,9 +73,9 @@ void Purchases::buyItem(int page, int row) {
   d.setInteger(1, itemKey(n));
   items_.flagOf(n) = 1;
   applyItemEffect(n);
-  // The item's own key is saved here; the save below writes the coins but no item key.
-  d.synchronize();
   refreshSecDamage();
+  // The save writes the coins but no item key; its synchronize commits the key written above in the
+  // same transaction, so that the item is never on disk without its price paid.
   progress_.dataSave();
   menus_.showMenu(true);
 }

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "platform/system/private_file.h"
+
 namespace pelmira {
 
 RgbaImage::RgbaImage(int width, int height)
@@ -37,13 +39,46 @@ void RgbaImage::set(int x, int y, Rgba pixel) {
   p[3] = pixel.a;
 }
 
-void RgbaImage::savePng(const std::string& path) const {
+namespace {
+
+// An SDL stream that appends what is written to a string.
+SDL_RWops* appendingStream(std::string& out) {
+  SDL_RWops* stream = SDL_AllocRW();
+  if (stream == nullptr) return nullptr;
+  stream->type = SDL_RWOPS_UNKNOWN;
+  stream->hidden.unknown.data1 = &out;
+  stream->size = [](SDL_RWops*) -> Sint64 { return -1; };
+  stream->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+  stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+    static_cast<std::string*>(self->hidden.unknown.data1)
+        ->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  stream->close = [](SDL_RWops* self) -> int {
+    SDL_FreeRW(self);
+    return 0;
+  };
+  return stream;
+}
+
+}  // namespace
+
+std::string RgbaImage::pngBytes() const {
   // SDL only reads the pixels here; the surface does not own them.
   SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bytes_.data()), width_,
                                                      height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32));
-  if (!view || IMG_SavePNG(view.get(), path.c_str()) != 0) {
-    throw std::runtime_error("cannot write " + path + ": " + IMG_GetError());
+  std::string png;
+  SDL_RWops* stream = view ? appendingStream(png) : nullptr;
+  if (stream == nullptr || IMG_SavePNG_RW(view.get(), stream, 1) != 0) {
+    throw std::runtime_error(std::string("cannot encode the picture as PNG: ") + IMG_GetError());
   }
+  return png;
+}
+
+void RgbaImage::savePng(const std::string& path) const {
+  const FileWriteResult written = writePrivateFile(path, pngBytes(), FileWriteMode::Replace);
+  if (!written.written) throw std::runtime_error(written.error);
 }
 
 }  // namespace pelmira

@@ -31,7 +31,10 @@ class RgbaImage {
   const std::vector<std::uint8_t>& bytes() const { return bytes_; }
   std::vector<std::uint8_t>& bytes() { return bytes_; }
 
-  // Writes a PNG. Throws std::runtime_error naming the path when it cannot.
+  // The picture as a PNG file's bytes. Throws std::runtime_error when SDL cannot encode it.
+  std::string pngBytes() const;
+  // Writes a PNG as writePrivateFile replaces a file (private_file.h): whole or not at all. Throws
+  // std::runtime_error naming the path when it cannot.
   void savePng(const std::string& path) const;
 
  private:

@@ -39,8 +39,9 @@ class RecordingComposeArchive : public ComposeArchive {
 };
 
 // Writes "tweet-YYYYMMDD-HHMMSS.txt" (text, then the link) and, with a picture, ".png" beside it, in
-// local time of the given clock; a name already taken gets "-2", "-3", ... Errors go to stderr and to
-// the returned line.
+// local time of the given clock; a name already taken (by anything, a link too) gets "-2", "-3", ...
+// Each file is private (0600) and written whole or not at all (private_file.h); the folder is made
+// 0700 when missing. Errors go to stderr and to the returned line.
 class DesktopComposeArchive : public ComposeArchive {
  public:
   using Clock = std::function<double()>;  // wall clock, seconds since the epoch
@@ -49,11 +50,12 @@ class DesktopComposeArchive : public ComposeArchive {
   std::string keep(const ComposedTweet& tweet) override;
 
  private:
+  // Empty on success, else what went wrong.
+  std::string keepUnderFreeName(const std::string& text, const std::string& picture, bool withPicture,
+                                std::filesystem::path& textFile, std::filesystem::path& pictureFile) const;
+
   std::filesystem::path dataDir_;
   Clock now_;
 };
-
-// Writes an RGBA picture as PNG (SDL2_image). False on failure, with SDL's reason in error.
-bool writePng(const RgbaImage& image, const std::filesystem::path& file, std::string& error);
 
 }  // namespace pelmira

@@ -1,14 +1,15 @@
-#include <SDL.h>
-#include <SDL_image.h>
+#include "platform/services/compose_archive.h"
+
+#include <unistd.h>
 
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
 
-#include "platform/services/compose_archive.h"
+#include "platform/store/data_folder.h"
+#include "platform/system/private_file.h"
 
 namespace pelmira {
 namespace {
@@ -22,57 +23,64 @@ std::string localStamp(double seconds) {
   return text;
 }
 
-}  // namespace
-
-bool writePng(const RgbaImage& image, const std::filesystem::path& file, std::string& error) {
-  if (image.width() <= 0 || image.height() <= 0) {
-    error = "the picture is empty";
-    return false;
-  }
-  try {
-    image.savePng(file.string());
-  } catch (const std::runtime_error& e) {
-    error = e.what();
-    return false;
-  }
-  return true;
+bool isTaken(const std::filesystem::path& file) {
+  std::error_code ignored;
+  return std::filesystem::exists(std::filesystem::symlink_status(file, ignored));
 }
+
+}  // namespace
 
 DesktopComposeArchive::DesktopComposeArchive(std::filesystem::path dataDir, Clock now)
     : dataDir_(std::move(dataDir)), now_(std::move(now)) {}
 
 std::string DesktopComposeArchive::keep(const ComposedTweet& tweet) {
-  std::error_code ec;
-  std::filesystem::create_directories(dataDir_, ec);
-  const std::string stamp = "tweet-" + localStamp(now_());
-  std::filesystem::path base;
-  for (int i = 1;; ++i) {
-    base = dataDir_ / (i == 1 ? stamp : stamp + "-" + std::to_string(i));
-    if (!std::filesystem::exists(base.string() + ".txt", ec) &&
-        !std::filesystem::exists(base.string() + ".png", ec))
-      break;
-  }
-  const std::filesystem::path textFile = base.string() + ".txt";
-  const std::filesystem::path pictureFile = base.string() + ".png";
-
-  std::string problem;
-  {
-    std::ofstream out(textFile);
-    out << tweet.text << '\n' << tweet.url << '\n';
-    out.flush();
-    if (!out) problem = "could not write " + textFile.string();
-  }
+  std::string problem = createDataFolder(dataDir_);
+  std::string picture;
   if (problem.empty() && tweet.image) {
-    std::string error;
-    if (!writePng(*tweet.image, pictureFile, error))
-      problem = "could not write " + pictureFile.string() + ": " + error;
+    if (tweet.image->width() <= 0 || tweet.image->height() <= 0) {
+      problem = "the picture is empty";
+    } else {
+      try {
+        picture = tweet.image->pngBytes();
+      } catch (const std::runtime_error& e) {
+        problem = e.what();
+      }
+    }
   }
+  std::filesystem::path textFile, pictureFile;
+  if (problem.empty())
+    problem = keepUnderFreeName(tweet.text + '\n' + tweet.url + '\n', picture, tweet.image != nullptr,
+                                textFile, pictureFile);
   if (!problem.empty()) {
+    problem = "could not write the tweet: " + problem;
     std::fprintf(stderr, "pelmira: %s\n", problem.c_str());
     return "Not saved: " + problem;
   }
   return "Saved as " + (tweet.image ? pictureFile.filename().string() + " and " : std::string()) +
          textFile.filename().string();
+}
+
+// Takes the first "tweet-<time>[-n]" under which neither file exists (a link counts, even a dangling
+// one), writing the picture first: a text file is never left without the picture it names.
+std::string DesktopComposeArchive::keepUnderFreeName(const std::string& text, const std::string& picture,
+                                                     bool withPicture, std::filesystem::path& textFile,
+                                                     std::filesystem::path& pictureFile) const {
+  const std::string stamp = "tweet-" + localStamp(now_());
+  for (int i = 1;; ++i) {
+    const std::filesystem::path base = dataDir_ / (i == 1 ? stamp : stamp + "-" + std::to_string(i));
+    textFile = base.string() + ".txt";
+    pictureFile = base.string() + ".png";
+    if (isTaken(textFile) || (withPicture && isTaken(pictureFile))) continue;
+    if (withPicture) {
+      const FileWriteResult written = writePrivateFile(pictureFile, picture, FileWriteMode::NewOnly);
+      if (written.nameTaken) continue;
+      if (!written.written) return written.error;
+    }
+    const FileWriteResult written = writePrivateFile(textFile, text, FileWriteMode::NewOnly);
+    if (written.written) return {};
+    if (withPicture) ::unlink(pictureFile.c_str());
+    if (!written.nameTaken) return written.error;
+  }
 }
 
 }  // namespace pelmira

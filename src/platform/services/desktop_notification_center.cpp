@@ -10,6 +10,9 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/store/data_folder.h"
+#include "platform/system/private_file.h"
+
 namespace pelmira {
 namespace {
 
@@ -101,7 +104,7 @@ void moveAside(const std::filesystem::path& file) {
   for (int i = 1;; ++i) {
     std::filesystem::path aside = file;
     aside += ".unreadable-" + std::to_string(i);
-    if (std::filesystem::exists(aside, ec)) continue;
+    if (std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) continue;
     std::filesystem::rename(file, aside, ec);
     if (ec) {
       std::fprintf(stderr, "pelmira: %s is not a reminder file and could not be moved aside (%s)\n",
@@ -143,27 +146,16 @@ void DesktopNotificationCenter::load() {
 }
 
 void DesktopNotificationCenter::save() const {
-  std::error_code ec;
-  std::filesystem::create_directories(dataDir_, ec);
-  std::filesystem::path tmp = file();
-  tmp += ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::trunc);
-    out << kHeader << '\n';
-    char date[40];
-    for (const auto& n : pending_) {
-      std::snprintf(date, sizeof date, "%.17g", n.fireDate);
-      out << date << '\t' << n.badgeNumber << '\t' << escapeField(n.timeZone) << '\t'
-          << escapeField(n.soundName) << '\t' << escapeField(n.alertBody) << '\n';
-    }
-    out.flush();
-    if (!out) {
-      std::fprintf(stderr, "pelmira: could not write the reminders to %s\n", tmp.c_str());
-      return;
-    }
+  std::string text = std::string(kHeader) + '\n';
+  char date[40];
+  for (const auto& n : pending_) {
+    std::snprintf(date, sizeof date, "%.17g", n.fireDate);
+    text += std::string(date) + '\t' + std::to_string(n.badgeNumber) + '\t' + escapeField(n.timeZone) + '\t' +
+            escapeField(n.soundName) + '\t' + escapeField(n.alertBody) + '\n';
   }
-  std::filesystem::rename(tmp, file(), ec);
-  if (ec) std::fprintf(stderr, "pelmira: could not write %s (%s)\n", file().c_str(), ec.message().c_str());
+  std::string problem = createDataFolder(dataDir_);
+  if (problem.empty()) problem = writePrivateFile(file(), text, FileWriteMode::Replace).error;
+  if (!problem.empty()) std::fprintf(stderr, "pelmira: could not write the reminders: %s\n", problem.c_str());
 }
 
 void DesktopNotificationCenter::schedule(const LocalNotification& notification) {

@@ -72,6 +72,10 @@ void SystemOverlay::showReminder(const LocalNotification& notification) {
   notices_.push_back({{kNoticeTitle, notification.alertBody}, clock_() + kNoticeSeconds});
 }
 
+void SystemOverlay::showNotice(const std::string& body) {
+  notices_.push_back({{kNoticeTitle, body}, clock_() + kNoticeSeconds});
+}
+
 void SystemOverlay::sync() {
   const double now = clock_();
   std::erase_if(notices_, [&](const Notice& n) { return n.until <= now; });

@@ -33,6 +33,8 @@ class SystemOverlay {
 
   // A reminder fell due while the game runs: show its text as an in-game message.
   void showReminder(const LocalNotification& notification);
+  // A message of the system itself, shown as a reminder's is.
+  void showNotice(const std::string& body);
   // Once per frame, before the director draws: drops expired messages and updates the nodes. Hangs
   // its node under the current director's overlay again after a director reset.
   void sync();

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <ctime>
 #include <system_error>
+#include <utility>
 
 namespace pelmira {
 
@@ -60,14 +61,66 @@ std::string moveError(const std::filesystem::path& from, const std::filesystem::
   return "cannot rename " + from.string() + " to " + to.string() + ": " + std::strerror(errno);
 }
 
-// copy_file without overwriting opens the target with O_EXCL: an existing file is never replaced.
-std::string copyError(const std::filesystem::path& from, const std::filesystem::path& to) {
+// Reads a whole file; false when it cannot. An absent file reads as empty.
+bool readAll(const std::filesystem::path& file, std::string& bytes) {
+  bytes.clear();
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT;
+  char buffer[65536];
+  ssize_t n;
+  while ((n = ::read(fd, buffer, sizeof buffer)) != 0) {
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      return false;
+    }
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return true;
+}
+
+// Writes `bytes` to a new private file `to`; never replaces or follows anything there. On failure no
+// partial copy is left.
+std::string writeCopy(const std::string& bytes, const std::filesystem::path& from,
+                      const std::filesystem::path& to) {
+  const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return "cannot copy " + from.string() + " to " + to.string() + ": " + std::strerror(errno);
+  std::size_t done = 0;
+  int error = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = errno;
+      break;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
+  if (error == 0) return {};
+  ::unlink(to.c_str());
+  return "cannot copy " + from.string() + " to " + to.string() + ": " + std::strerror(error);
+}
+
+// An earlier copy "<file>.<mark>-..." whose file and log hold exactly `bytes` and `log`.
+std::filesystem::path identicalCopy(const std::filesystem::path& file, const std::string& mark,
+                                    const std::string& bytes, const std::string& log) {
+  const std::string prefix = file.filename().string() + "." + mark + "-";
   std::error_code error;
-  if (std::filesystem::copy_file(from, to, std::filesystem::copy_options::none, error)) return {};
-  std::string text = "cannot copy " + from.string() + " to " + to.string() + ": " + error.message();
-  std::error_code ignored;
-  if (error != std::errc::file_exists) std::filesystem::remove(to, ignored);  // no partial copy
-  return text;
+  for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(prefix, 0) != 0 || name.ends_with("-wal") || name.ends_with("-shm")) continue;
+    std::error_code ignored;
+    if (!entry.is_regular_file(ignored) || entry.file_size(ignored) != bytes.size()) continue;
+    std::string copy, copyLog;
+    if (readAll(entry.path(), copy) && copy == bytes && readAll(withSuffix(entry.path(), "-wal"), copyLog) &&
+        copyLog == log) {
+      return entry.path();
+    }
+  }
+  return {};
 }
 
 }  // namespace
@@ -96,17 +149,24 @@ SetAsideResult setAside(const std::filesystem::path& file) {
 
 CopyAsideResult copyAside(const std::filesystem::path& file, const std::string& mark) {
   CopyAsideResult result;
+  std::string bytes, log;
+  if (!readAll(file, bytes) || !readAll(withSuffix(file, "-wal"), log)) {
+    result.error = "cannot read " + file.string() + ": " + std::strerror(errno);
+    return result;
+  }
+  if (auto earlier = identicalCopy(file, mark, bytes, log); !earlier.empty()) {
+    result.copied = true;
+    result.alreadyThere = true;
+    result.newPath = std::move(earlier);
+    return result;
+  }
   const std::filesystem::path target = freeName(file, mark);
-  result.error = copyError(file, target);
+  result.error = writeCopy(bytes, file, target);
   if (!result.error.empty()) return result;
-  const auto wal = withSuffix(file, "-wal");
-  std::error_code noLog;
-  const auto logSize = std::filesystem::file_size(wal, noLog);
-  if (!noLog && logSize > 0) {
-    result.error = copyError(wal, withSuffix(target, "-wal"));
+  if (!log.empty()) {
+    result.error = writeCopy(log, withSuffix(file, "-wal"), withSuffix(target, "-wal"));
     if (!result.error.empty()) {
-      std::error_code ignored;
-      std::filesystem::remove(target, ignored);
+      ::unlink(target.c_str());
       return result;
     }
   }

@@ -21,13 +21,16 @@ SetAsideResult setAside(const std::filesystem::path& file);
 
 struct CopyAsideResult {
   bool copied = false;
+  bool alreadyThere = false;      // an earlier copy holds the same bytes: no new one was made
   std::filesystem::path newPath;  // the copy of `file`, when copied
   std::string error;              // what went wrong, when not copied (no partial copy is left)
 };
 
 // Copies `file` to "<file>.<mark>-YYYYMMDD-HHMMSS" (named as setAside names), and its write-ahead
 // log "<file>-wal", when it holds anything, to "<new name>-wal"; "<file>-shm" holds no data and is left.
-// Never replaces an existing file; `file` itself is not changed.
+// The copies are private (0600). When an earlier "<file>.<mark>-..." copy already holds the same
+// bytes (file and log), that one is the result and nothing is copied. Never replaces an existing
+// file; `file` itself is not changed.
 CopyAsideResult copyAside(const std::filesystem::path& file, const std::string& mark);
 
 }  // namespace pelmira

@@ -1,10 +1,13 @@
 #include "platform/store/store_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <thread>
@@ -40,7 +43,10 @@ struct Inspection {
   std::string reason;  // for Other
   int rc = SQLITE_OK;  // not SQLITE_OK when reading failed
   std::vector<StoreFile::Entry> entries;
-  std::vector<std::string> badKeys;  // for Ours: rows whose value does not fit their type
+  std::vector<std::string> badKeys;   // for Ours: the keys of both kinds below
+  std::vector<std::string> misfits;   // for Ours: rows whose value does not fit their type, as "\"key\""
+  std::vector<std::string> unusable;  // for Ours: rows that fit their type but fail the check, as
+                                      // "\"key\" (value)"
 };
 
 // Lines of SQLite's integrity check about one row's type or value (a constraint it breaks), not
@@ -104,9 +110,26 @@ std::optional<StoreValue> decodeValue(const std::string& type, const SqliteState
   return {};
 }
 
+// A value as the notice names it.
+std::string valueText(const StoreValue& value) {
+  char text[40];
+  switch (value.type()) {
+    case StoreType::Integer:
+      return std::to_string(value.toInteger());
+    case StoreType::Float:
+      std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value.toFloat()));
+      return text;
+    case StoreType::Date:
+      std::snprintf(text, sizeof text, "the date %.17g", *value.toDate());
+      return text;
+  }
+  return {};
+}
+
 class Inspector {
  public:
-  Inspector(sqlite3* db, const std::filesystem::path& path) : db_(db), path_(path) {}
+  Inspector(sqlite3* db, const std::filesystem::path& path, const ValueCheck& check)
+      : db_(db), path_(path), check_(check) {}
 
   Inspection run() {
     int64_t applicationId = 0, schemaVersion = 0;
@@ -198,9 +221,13 @@ class Inspector {
       std::string key = statement.columnText(0);
       std::optional<StoreValue> value;
       if (statement.columnType(1) == SQLITE_TEXT) value = decodeValue(statement.columnText(1), statement, 2);
-      if (value) {
+      if (value && check_ && !check_(key, *value)) {
+        result_.unusable.push_back("\"" + key + "\" (" + valueText(*value) + ")");
+        result_.badKeys.push_back(std::move(key));
+      } else if (value) {
         result_.entries.push_back({std::move(key), *value});
       } else {
+        result_.misfits.push_back("\"" + key + "\"");
         result_.badKeys.push_back(std::move(key));
       }
     }
@@ -209,6 +236,7 @@ class Inspector {
 
   sqlite3* db_;
   const std::filesystem::path& path_;
+  const ValueCheck& check_;
   Inspection result_;
 };
 
@@ -282,13 +310,21 @@ struct StoreFile::Attempt {
   Db db;
   std::vector<Entry> entries;
   std::vector<std::string> badKeys;
-  std::filesystem::path copy;  // the file as it was, when it had bad rows
+  std::vector<std::string> misfits, unusable;  // as in Inspection
+  std::filesystem::path copy;                  // the file as it was, when it had bad rows
+  bool copyWasThere = false;                   // `copy` was made by an earlier run
   bool readOnly = false;
 };
 
 StoreFile::Attempt StoreFile::attempt(const std::filesystem::path& path,
-                                      std::chrono::milliseconds busyTimeout) {
+                                      std::chrono::milliseconds busyTimeout, const ValueCheck& check) {
   Attempt result;
+  // SQLite would create the file readable by all; made here first, it is the player's alone, and so
+  // are the log and index that SQLite makes with the file's mode.
+  if (const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+      fd >= 0) {
+    ::close(fd);
+  }
   sqlite3* raw = nullptr;
   const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   result.db.reset(raw);
@@ -303,23 +339,25 @@ StoreFile::Attempt StoreFile::attempt(const std::filesystem::path& path,
   sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   sqlite3_db_config(raw, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
   sqlite3_db_config(raw, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-  if (judge(raw, path, result) && settle(raw, result)) result.outcome = Attempt::Outcome::Ready;
+  if (judge(raw, path, check, result) && settle(raw, result)) result.outcome = Attempt::Outcome::Ready;
   return result;
 }
 
 // Reads the whole file and keeps its entries; makes the table in an empty file. False, with the
 // outcome and reason set, when the file is not a readable store or cannot be read now.
-bool StoreFile::judge(sqlite3* db, const std::filesystem::path& path, Attempt& result) {
+bool StoreFile::judge(sqlite3* db, const std::filesystem::path& path, const ValueCheck& check,
+                      Attempt& result) {
   for (int round = 0; round < 2; ++round) {
     // One read transaction: every fact about the file comes from the same moment, even while
     // another process is creating the table.
     Inspection inspection;
     const int begun = execute(db, "BEGIN");
     if (begun == SQLITE_OK) {
-      inspection = Inspector(db, path).run();
-      // Copied while the read transaction still holds the moment that was read.
+      inspection = Inspector(db, path, check).run();
+      // Copied while the read transaction still holds the moment that was read. A file that can
+      // only be read keeps its bad rows: there is nothing to keep a copy for.
       if (inspection.kind == Inspection::Kind::Ours && !inspection.badKeys.empty() &&
-          !copyBeforeDropping(path, result)) {
+          sqlite3_db_readonly(db, "main") != 1 && !copyBeforeDropping(path, result)) {
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         return false;
       }
@@ -342,6 +380,8 @@ bool StoreFile::judge(sqlite3* db, const std::filesystem::path& path, Attempt& r
     if (inspection.kind == Inspection::Kind::Ours) {
       result.entries = std::move(inspection.entries);
       result.badKeys = std::move(inspection.badKeys);
+      result.misfits = std::move(inspection.misfits);
+      result.unusable = std::move(inspection.unusable);
       return true;
     }
     // Empty: a new file, or one whose creation was cut short before its first commit.
@@ -371,6 +411,7 @@ bool StoreFile::copyBeforeDropping(const std::filesystem::path& path, Attempt& r
     return false;
   }
   result.copy = copied.newPath;
+  result.copyWasThere = copied.alreadyThere;
   return true;
 }
 
@@ -393,24 +434,26 @@ bool StoreFile::settle(sqlite3* db, Attempt& result) {
 // Some lock waits of an opening (the switch to WAL while another process creates the file) do not
 // go through SQLite's busy handler; they are retried here for the same time.
 StoreFile::Attempt StoreFile::attemptWhileBusy(const std::filesystem::path& path,
-                                               std::chrono::milliseconds busyTimeout) {
+                                               std::chrono::milliseconds busyTimeout,
+                                               const ValueCheck& check) {
   const auto deadline = std::chrono::steady_clock::now() + busyTimeout;
-  Attempt result = attempt(path, busyTimeout);
+  Attempt result = attempt(path, busyTimeout, check);
   while (result.outcome == Attempt::Outcome::Failed && result.busy &&
          std::chrono::steady_clock::now() < deadline) {
     result.db.reset();
-    removeCopy(result.copy);  // the next attempt copies the file again, as it then reads it
+    if (!result.copyWasThere)
+      removeCopy(result.copy);  // the next attempt copies the file as it then reads it
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    result = attempt(path, busyTimeout);
+    result = attempt(path, busyTimeout, check);
   }
   return result;
 }
 
 StoreFile::OpenResult StoreFile::open(const std::filesystem::path& path,
-                                      std::chrono::milliseconds busyTimeout) {
+                                      std::chrono::milliseconds busyTimeout, const ValueCheck& check) {
   OpenResult result;
   const Companions companions(path);
-  Attempt first = attemptWhileBusy(path, busyTimeout);
+  Attempt first = attemptWhileBusy(path, busyTimeout, check);
   if (first.outcome == Attempt::Outcome::Unreadable) {
     first.db.reset();  // close before renaming; nothing is checkpointed into the old file
     companions.removeOwn();
@@ -422,7 +465,7 @@ StoreFile::OpenResult StoreFile::open(const std::filesystem::path& path,
     }
     result.notice = path.string() + " was not a readable store (" + first.reason + "); it was moved to " +
                     moved.newPath.string() + " and a fresh store was started";
-    first = attemptWhileBusy(path, busyTimeout);
+    first = attemptWhileBusy(path, busyTimeout, check);
   }
   if (first.outcome != Attempt::Outcome::Ready) {
     if (result.error.empty()) result.error = "cannot open " + path.string() + ": " + first.reason;
@@ -433,13 +476,7 @@ StoreFile::OpenResult StoreFile::open(const std::filesystem::path& path,
                      " can only be read: changes cannot be saved";
   }
   if (!first.badKeys.empty()) {
-    std::string keys;
-    for (const std::string& key : first.badKeys) keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
-    result.notice +=
-        std::string(result.notice.empty() ? "" : "; ") + path.string() +
-        " holds values that do not fit their types under " + keys +
-        "; they read as absent and are dropped at the next save (the file as it was is copied to " +
-        first.copy.string() + ")";
+    result.notice += std::string(result.notice.empty() ? "" : "; ") + badRowsNotice(path, first);
   }
   result.entries = std::move(first.entries);
   result.badKeys = std::move(first.badKeys);
@@ -451,6 +488,25 @@ StoreFile::OpenResult StoreFile::open(const std::filesystem::path& path,
     result.error = "cannot use " + path.string() + ": " + prepared;
   }
   return result;
+}
+
+// One sentence naming every bad row once, and what becomes of them.
+std::string StoreFile::badRowsNotice(const std::filesystem::path& path, const Attempt& opened) {
+  auto joined = [](const std::vector<std::string>& parts) {
+    std::string text;
+    for (const std::string& part : parts) text += (text.empty() ? "" : ", ") + part;
+    return text;
+  };
+  const std::string misfits = joined(opened.misfits);
+  const std::string unusable = joined(opened.unusable);
+  std::string text = path.string() + " holds ";
+  if (!misfits.empty()) text += "values that do not fit their types under " + misfits;
+  if (!misfits.empty() && !unusable.empty()) text += " and ";
+  if (!unusable.empty()) text += "values that play cannot produce under " + unusable;
+  if (opened.copy.empty())
+    return text + "; they read as absent (the file can only be read, so it keeps them)";
+  return text + "; they read as absent and are dropped at the next save (the file as it was is " +
+         (opened.copyWasThere ? "already kept in " : "copied to ") + opened.copy.string() + ")";
 }
 
 bool StoreFile::nothingOnDisk(const std::filesystem::path& path) {

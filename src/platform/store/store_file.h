@@ -32,14 +32,17 @@ class StoreFile {
   struct OpenResult {
     std::unique_ptr<StoreFile> file;   // empty when the store could not be opened
     std::vector<Entry> entries;        // every value the file holds that fits its type
-    std::vector<std::string> badKeys;  // keys whose value does not fit their type (not in entries)
+    std::vector<std::string> badKeys;  // keys whose value does not fit their type or fails the check
+                                       // (not in entries)
     std::string notice;                // a problem that was dealt with (a file set aside, a read-only file)
     std::string error;                 // why `file` is empty
   };
 
-  // Opens the store at `path`, creating it when absent. `busyTimeout` is how long to wait for
-  // another process that holds the file's lock.
-  static OpenResult open(const std::filesystem::path& path, std::chrono::milliseconds busyTimeout);
+  // Opens the store at `path`, creating it when absent (mode 0600; SQLite gives its companion
+  // files the same mode). `busyTimeout` is how long to wait for another process that holds the
+  // file's lock. A row whose value fails `check` is a bad row like one that does not fit its type.
+  static OpenResult open(const std::filesystem::path& path, std::chrono::milliseconds busyTimeout,
+                         const ValueCheck& check = {});
 
   // True when neither the file nor its write-ahead log exists with any byte in it: opening could
   // not have missed any saved value.
@@ -63,10 +66,13 @@ class StoreFile {
   struct Attempt;
 
   StoreFile(std::filesystem::path path, Db db, std::chrono::milliseconds busyTimeout);
-  static Attempt attempt(const std::filesystem::path& path, std::chrono::milliseconds busyTimeout);
-  static Attempt attemptWhileBusy(const std::filesystem::path& path, std::chrono::milliseconds busyTimeout);
-  static bool judge(sqlite3* db, const std::filesystem::path& path, Attempt& result);
+  static Attempt attempt(const std::filesystem::path& path, std::chrono::milliseconds busyTimeout,
+                         const ValueCheck& check);
+  static Attempt attemptWhileBusy(const std::filesystem::path& path, std::chrono::milliseconds busyTimeout,
+                                  const ValueCheck& check);
+  static bool judge(sqlite3* db, const std::filesystem::path& path, const ValueCheck& check, Attempt& result);
   static bool settle(sqlite3* db, Attempt& result);
+  static std::string badRowsNotice(const std::filesystem::path& path, const Attempt& opened);
   static bool copyBeforeDropping(const std::filesystem::path& path, Attempt& result);
   std::string prepareStatements();
   std::string failure(const char* what, int rc) const;

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace pelmira {
@@ -41,6 +43,10 @@ class StoreValue {
 };
 
 const char* storeTypeName(StoreType type);
+
+// Whether a stored value is one its owner can use (false: the store treats the row as bad, as it
+// treats a value that does not fit its type). No check lets every value through.
+using ValueCheck = std::function<bool(std::string_view key, const StoreValue& value)>;
 
 // A key with its value, as listed by the store.
 struct StoreEntry {

@@ -21,6 +21,7 @@ void tell(const std::string& message) {
 // The shared store and its folder; platform singleton, main thread only.
 struct SharedStore {
   std::optional<std::filesystem::path> folder;
+  ValueCheck check;
   std::unique_ptr<UserDefaults> instance;
 };
 
@@ -49,7 +50,9 @@ std::vector<StoreFile::Change> changesOf(const std::map<std::string, StoreValue,
 
 UserDefaults& UserDefaults::standard() {
   SharedStore& store = shared();
-  if (!store.instance) store.instance = std::make_unique<UserDefaults>(standardFolder());
+  if (!store.instance) {
+    store.instance = std::make_unique<UserDefaults>(standardFolder(), kDefaultBusyTimeout, store.check);
+  }
   return *store.instance;
 }
 
@@ -63,12 +66,21 @@ std::filesystem::path UserDefaults::standardFolder() {
   return store.folder ? *store.folder : defaultDataFolder();
 }
 
+void UserDefaults::setStandardValueCheck(ValueCheck check) {
+  shared().check = std::move(check);
+}
+
+UserDefaults* UserDefaults::existingStandard() {
+  return shared().instance.get();
+}
+
 void UserDefaults::resetStandard() {
   shared().instance.reset();
 }
 
-UserDefaults::UserDefaults(std::filesystem::path folder, std::chrono::milliseconds busyTimeout)
-    : folder_(std::move(folder)), busyTimeout_(busyTimeout) {
+UserDefaults::UserDefaults(std::filesystem::path folder, std::chrono::milliseconds busyTimeout,
+                           ValueCheck check)
+    : folder_(std::move(folder)), busyTimeout_(busyTimeout), check_(std::move(check)) {
   open();
 }
 
@@ -78,13 +90,15 @@ void UserDefaults::open() {
   if (const std::string error = createDataFolder(folder_); !error.empty()) {
     unavailable_ = error;
     mayCreateLater_ = true;
+    savesFail_ = true;
     tell("the saved data cannot be kept: " + error + "; changes stay in memory until it can be created");
     return;
   }
-  StoreFile::OpenResult opened = StoreFile::open(filePath(), busyTimeout_);
+  StoreFile::OpenResult opened = StoreFile::open(filePath(), busyTimeout_, check_);
   if (!opened.notice.empty()) tell(opened.notice);
   if (!opened.file) {
     unavailable_ = opened.error;
+    savesFail_ = true;
     mayCreateLater_ = StoreFile::nothingOnDisk(filePath());
     tell(opened.error + (mayCreateLater_ ? "; changes stay in memory until the store can be created"
                                          : "; nothing will be saved in this run, so as not to overwrite it"));
@@ -109,7 +123,7 @@ bool UserDefaults::reopen() {
     unavailable_ = filePath().string() + " was created by another process meanwhile; not writing over it";
     return false;
   }
-  StoreFile::OpenResult opened = StoreFile::open(filePath(), busyTimeout_);
+  StoreFile::OpenResult opened = StoreFile::open(filePath(), busyTimeout_, check_);
   if (!opened.notice.empty()) tell(opened.notice);
   if (!opened.file) {
     unavailable_ = opened.error;
@@ -189,14 +203,17 @@ bool UserDefaults::synchronize() {
   if (changed_.empty()) return true;
   if (!file_ && !reopen()) {
     tell("could not save " + std::to_string(changed_.size()) + " changed keys: " + unavailable_);
+    savesFail_ = true;
     return false;
   }
   if (const std::string error = file_->write(changesOf(values_, changed_)); !error.empty()) {
     tell("could not save to " + file_->path().string() + ": " + error +
          "; the changes are kept and will be written at the next save");
+    savesFail_ = true;
     return false;
   }
   changed_.clear();
+  savesFail_ = false;
   return true;
 }
 

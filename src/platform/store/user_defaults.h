@@ -13,6 +13,9 @@
 //   synchronize() drops such rows unless they were written meanwhile.
 //   When the file cannot be written, synchronize() returns false and keeps the changes, so that
 //   a later synchronize() can still write them.
+// - The owner of the values may name values it cannot use (a ValueCheck): such a row is a bad row
+//   like one whose value does not fit its type.
+// - The file and its companions are private to the player (0600), in a folder made 0700.
 #pragma once
 
 #include <chrono>
@@ -45,6 +48,10 @@ class UserDefaults {
   // goes back to that default. Setting it drops an open shared store as resetStandard() does.
   static void setStandardFolder(std::optional<std::filesystem::path> folder);
   static std::filesystem::path standardFolder();
+  // The check the shared store applies to the rows it reads; from its next opening on.
+  static void setStandardValueCheck(ValueCheck check);
+  // The shared store when it is open; never opens it.
+  static UserDefaults* existingStandard();
   // Drops the shared store as a killed process would: changes not synchronized are lost, and
   // references to it dangle. The next standard() opens the folder again.
   static void resetStandard();
@@ -52,7 +59,7 @@ class UserDefaults {
   // Opens (creating when absent) the store in `folder`. Never throws for a bad or missing file:
   // the problem is told on stderr and the store works in memory.
   explicit UserDefaults(std::filesystem::path folder,
-                        std::chrono::milliseconds busyTimeout = kDefaultBusyTimeout);
+                        std::chrono::milliseconds busyTimeout = kDefaultBusyTimeout, ValueCheck check = {});
   ~UserDefaults();
   UserDefaults(const UserDefaults&) = delete;
   UserDefaults& operator=(const UserDefaults&) = delete;
@@ -75,6 +82,9 @@ class UserDefaults {
   // Writes every change since the last successful synchronize. Returns false, after one line on
   // stderr, when they could not be written; they are then kept for the next call.
   bool synchronize();
+  // True while changes are not reaching the disk: from a store that could not be opened, or from a
+  // synchronize() that failed, until a synchronize() succeeds.
+  bool savesFail() const { return savesFail_; }
 
   // Every key with its value, in byte order of the keys.
   std::vector<StoreEntry> entries() const;
@@ -94,6 +104,8 @@ class UserDefaults {
   std::unique_ptr<StoreFile> file_;
   std::string unavailable_;  // why there is no file, when there is none
   bool mayCreateLater_ = false;
+  bool savesFail_ = false;
+  ValueCheck check_;
 };
 
 }  // namespace pelmira

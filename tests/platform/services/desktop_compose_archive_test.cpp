@@ -2,6 +2,13 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <sstream>
@@ -73,6 +80,54 @@ TEST(DesktopComposeArchive, ReportsAFolderThatCannotBeWritten) {
   std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(line.rfind("Not saved: ", 0), 0u) << line;
   EXPECT_NE(err.find("could not write"), std::string::npos) << err;
+}
+
+unsigned modeOf(const std::filesystem::path& file) {
+  struct stat info {};
+  EXPECT_EQ(lstat(file.c_str(), &info), 0) << file;
+  return info.st_mode & 07777;
+}
+
+TEST(DesktopComposeArchive, TheFilesAndTheFolderItMakesArePrivate) {
+  testing::TempFolder dir;
+  const double when = localMoment(2024, 3, 9, 7, 5, 2);
+  DesktopComposeArchive archive(dir / "pelmira", [&] { return when; });
+  EXPECT_EQ(archive.keep({"t", "u", std::make_shared<RgbaImage>(2, 2)}),
+            "Saved as tweet-20240309-070502.png and tweet-20240309-070502.txt");
+  EXPECT_EQ(modeOf(dir / "pelmira"), 0700u);
+  EXPECT_EQ(modeOf(dir / "pelmira" / "tweet-20240309-070502.txt"), 0600u);
+  EXPECT_EQ(modeOf(dir / "pelmira" / "tweet-20240309-070502.png"), 0600u);
+}
+
+// A dangling link named like the next tweet is a name taken: nothing is written where it points.
+TEST(DesktopComposeArchive, ALinkNamedLikeTheNextTweetIsPassedBy) {
+  testing::TempFolder dir, outside;
+  const double when = localMoment(2024, 3, 9, 7, 5, 2);
+  std::filesystem::create_symlink(outside / "planted.txt", dir / "tweet-20240309-070502.txt");
+  std::filesystem::create_symlink(outside / "planted.png", dir / "tweet-20240309-070502-2.png");
+  DesktopComposeArchive archive(dir.path(), [&] { return when; });
+  EXPECT_EQ(archive.keep({"t", "u", std::make_shared<RgbaImage>(2, 2)}),
+            "Saved as tweet-20240309-070502-3.png and tweet-20240309-070502-3.txt");
+  EXPECT_TRUE(std::filesystem::is_empty(outside.path()));
+  EXPECT_EQ(readFile(dir / "tweet-20240309-070502-3.txt"), "t\nu\n");
+}
+
+// No room for the picture: the sheet says it was not saved, and no cut file is left.
+TEST(DesktopComposeArchive, AWriteThatDoesNotFitIsNotSaved) {
+  testing::TempFolder dir;
+  const pid_t child = fork();
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);  // writes past the limit fail with EFBIG instead
+    if (std::freopen("/dev/null", "w", stderr) == nullptr) _exit(9);
+    rlimit full{0, 0};
+    setrlimit(RLIMIT_FSIZE, &full);
+    DesktopComposeArchive archive(dir.path(), [] { return 0.0; });
+    _exit(archive.keep({"t", "u", std::make_shared<RgbaImage>(50, 50)}).rfind("Not saved: ", 0) == 0 ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
 }  // namespace

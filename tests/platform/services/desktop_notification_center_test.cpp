@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -113,6 +116,44 @@ TEST_F(DesktopNotificationTest, AForeignFileIsMovedAsideNotOverwritten) {
     aside += ".unreadable-" + std::to_string(i);
     EXPECT_TRUE(std::filesystem::exists(aside)) << aside;
   }
+}
+
+unsigned modeOf(const std::filesystem::path& file) {
+  struct stat info {};
+  EXPECT_EQ(lstat(file.c_str(), &info), 0) << file;
+  return info.st_mode & 07777;
+}
+
+// The reminder file is the player's alone, in a folder made 0700 by the reminder's own save.
+TEST_F(DesktopNotificationTest, TheFileAndTheFolderItMakesArePrivate) {
+  const auto folder = dir / "share" / "pelmira";
+  DesktopNotificationCenter center(
+      folder, [this] { return now; }, nullptr);
+  center.schedule(reminder(2000, "later"));
+  EXPECT_EQ(modeOf(dir / "share"), 0700u);
+  EXPECT_EQ(modeOf(folder), 0700u);
+  EXPECT_EQ(modeOf(folder / DesktopNotificationCenter::kFileName), 0600u);
+}
+
+// Links in the folder are never written through: not at the temporary name an earlier version
+// used, not at the file's own name.
+TEST_F(DesktopNotificationTest, LinksInTheFolderAreNotFollowed) {
+  testing::TempFolder outside;
+  const auto victim = outside / "victim";
+  { std::ofstream(victim) << "keep me"; }
+  const auto file = dir / DesktopNotificationCenter::kFileName;
+  std::filesystem::create_symlink(victim, file.string() + ".tmp");
+  std::filesystem::create_symlink(outside / "other", file);
+  { std::ofstream(outside / "other") << "pelmira notifications 1\n"; }
+  auto center = makeCenter();
+  center->schedule(reminder(2000, "later"));
+  EXPECT_FALSE(std::filesystem::is_symlink(file));
+  EXPECT_EQ(modeOf(file), 0600u);
+  EXPECT_EQ(makeCenter()->pending().size(), 1u);
+  std::ifstream in(victim);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep me");
+  std::ifstream other(outside / "other");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(other), {}), "pelmira notifications 1\n");
 }
 
 }  // namespace

@@ -321,6 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"launch\nanswer 0\n", 2, "no alert"}, BadLine{"launch\ndismiss\n", 2, "no presented"},
         BadLine{"launch\ntap 1\n", 2, "tap X Y"}, BadLine{"dump everything\n", 1, "unknown dump"},
         BadLine{"launch\nscreenshot /nonexistent-pelmira-folder/shot.png\n", 2, "cannot write"},
+        BadLine{"launch\nscreenshot /dev/full\n", 2, "cannot write /dev/full: No space left on device"},
         BadLine{"random\n", 1, "random R1 R2"}, BadLine{"random 5 -1\n", 1, "\"-1\""},
         BadLine{"random 2147483648\n", 1, "raw random value"}, BadLine{"random 0.5\n", 1, "raw random value"},
         BadLine{"launch\nrandom 7 x\n", 2, "\"x\""},
@@ -358,7 +359,11 @@ INSTANTIATE_TEST_SUITE_P(Options, HeadlessRunnerBadOption,
                                            BadOption{{"--clock", "-36028797018963976"}, "outside the dates"},
                                            BadOption{{"--clock", "soon"}, "seconds since the epoch"},
                                            BadOption{{"--scale", "0"}, "pixels per point"},
-                                           BadOption{{"--scale", "big"}, "pixels per point"}));
+                                           BadOption{{"--scale", "big"}, "pixels per point"},
+                                           // A folder opens like a file and reads as nothing.
+                                           BadOption{{"--script", "/"}, "cannot read the script /"},
+                                           BadOption{{"--script", "/nonexistent-pelmira-script"},
+                                                     "cannot read the script"}));
 
 // The calendar's last and first convertible dates still make a whole first launch and a save.
 TEST(HeadlessRunner, RunsTheGameAtTheEdgesOfTheCalendar) {
