@@ -127,9 +127,14 @@ TEST_F(WindowRendererTest, ResizedWindowLetterboxesThePicture) {
   buildTestScene(fixture.scene());
   const DrawList list = fixture.drawList();
   SDL_SetWindowSize(window.window(), 400, 568);
-  SDL_PumpEvents();
+  // An X server resizes in its own time: frames until the renderer has the new size.
   RgbaImage shown;
-  for (int frame = 0; frame < 3; ++frame) shown = window.renderAndCapture(list);
+  for (int frame = 0; frame < 200 && shown.width() != 400; ++frame) {
+    SDL_PumpEvents();
+    shown = window.renderAndCapture(list);
+    if (shown.width() != 400) SDL_Delay(10);
+  }
+  for (int frame = 0; frame < 2; ++frame) shown = window.renderAndCapture(list);
   ASSERT_EQ(shown.width(), 400) << "the renderer did not follow the window's new size";
   EXPECT_FLOAT_EQ(window.scale(), 1.0f);
   EXPECT_FLOAT_EQ(window.view().offset.x, 40.0f);
