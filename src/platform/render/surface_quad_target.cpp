@@ -418,7 +418,8 @@ void SurfaceQuadTarget::drawUprightFiltered(const Quad& quad, const Span& span, 
         top,
         width,
         height,
-        std::vector<std::uint32_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0)};
+        std::vector<std::uint32_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0),
+        {}};
     Span local = span;
     local.origin = {phaseX, phaseY};
     local.x0 = left;
@@ -426,6 +427,18 @@ void SurfaceQuadTarget::drawUprightFiltered(const Quad& quad, const Span& span, 
     local.y0 = top;
     local.y1 = top + height;
     resampleUpright<true>(local, made.colours.data(), width);
+    made.rows.resize(static_cast<std::size_t>(height));
+    for (int row = 0; row < height; ++row) {
+      const std::uint32_t* in = made.colours.data() + static_cast<std::ptrdiff_t>(row) * width;
+      Resampled::Row& r = made.rows[static_cast<std::size_t>(row)];
+      r = {width, -1, true};
+      for (int x = 0; x < width; ++x) {
+        if (in[x] == 0) continue;
+        r.first = std::min(r.first, x);
+        r.last = x;
+      }
+      for (int x = r.first; x <= r.last; ++x) r.opaque = r.opaque && in[x] >= 0xff000000u;
+    }
     found = resampled_.emplace(key, std::move(made)).first;
   }
   Resampled& copy = found->second;
@@ -439,10 +452,17 @@ void SurfaceQuadTarget::drawUprightFiltered(const Quad& quad, const Span& span, 
   for (int y = fromY; y < toY; ++y) {
     auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target_->pixels) +
                                                  static_cast<std::ptrdiff_t>(y) * target_->pitch);
-    const std::uint32_t* in = copy.colours.data() +
-                              static_cast<std::ptrdiff_t>(y - offsetY - copy.top) * copy.width - offsetX -
-                              copy.left;
-    for (int x = fromX; x < toX; ++x) {
+    const int row = y - offsetY - copy.top;
+    const std::uint32_t* in =
+        copy.colours.data() + static_cast<std::ptrdiff_t>(row) * copy.width - offsetX - copy.left;
+    const Resampled::Row& r = copy.rows[static_cast<std::size_t>(row)];
+    const int first = std::max(fromX, offsetX + copy.left + r.first);
+    const int last = std::min(toX, offsetX + copy.left + r.last + 1);
+    if (span.blender.plain && r.opaque) {
+      for (int x = first; x < last; ++x) out[x] = in[x] & 0xffffff;
+      continue;
+    }
+    for (int x = first; x < last; ++x) {
       if (in[x] != 0) span.blender.put(out[x], in[x]);
     }
   }

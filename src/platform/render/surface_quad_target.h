@@ -71,6 +71,13 @@ class SurfaceQuadTarget : public QuadTarget {
     std::weak_ptr<const void> lifetime;
     int left, top, width, height;        // pixels, from the whole pixel of the quad's corner
     std::vector<std::uint32_t> colours;  // premultiplied 0xAARRGGBB
+    // Per row: the first and last pixel with colour (first > last: none) and whether every pixel
+    // between them is opaque, so a row of an opaque picture is copied straight.
+    struct Row {
+      int first, last;
+      bool opaque;
+    };
+    std::vector<Row> rows;
     bool used = true;
   };
   std::map<ResampledKey, Resampled> resampled_;
