@@ -1,7 +1,10 @@
 // The desktop game: a 320-point-wide window with sound, the real clock and the desktop stand-ins
 // of the phone services, driven at 60 frames a second.
 //
-//   pelmira [--screen-height 480|568]
+//   pelmira [--screen-height 480|568] [--scale S]
+//
+// --scale: pixels per point (a fraction such as 1.5 will do); by default the largest at which the
+// window fits the display. The pictures and sounds are found beside the program (resource_folder.h).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +17,6 @@
 #include "app/app_launch.h"
 #include "app/application_loop.h"
 #include "app/window_backends.h"
-#include "build_settings.h"
 #include "platform/audio/mixer_sound_engine.h"
 #include "platform/engine/director.h"
 #include "platform/render/window_event_pump.h"
@@ -23,12 +25,14 @@
 #include "platform/store/data_folder_lock.h"
 #include "platform/system/clock.h"
 #include "platform/system/heap_upkeep.h"
+#include "platform/system/resource_folder.h"
 #include "platform/system/system_clock.h"
 
 namespace pelmira {
 namespace {
 
-constexpr const char* kUsage = "usage: pelmira [--screen-height 480|568]\n";
+constexpr const char* kUsage =
+    "usage: pelmira [--screen-height 480|568] [--scale S]  (S above 0, at most 16)\n";
 
 // Plays nothing: the game goes on without sound when the computer has no audio device.
 class SilentSoundEngine : public SoundEngine {
@@ -42,24 +46,45 @@ class SilentSoundEngine : public SoundEngine {
   void setEffectsVolume(float) override {}
 };
 
-std::optional<int> parseScreenHeight(int argc, char** argv) {
+struct Options {
   int height = 568;
+  float scale = 0.0f;  // 0: fit the display
+};
+
+std::optional<float> parseScale(const std::string& value) {
+  std::size_t used = 0;
+  float scale = 0.0f;
+  try {
+    scale = std::stof(value, &used);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  if (used != value.size() || !(scale > 0.0f && scale <= 16.0f)) return std::nullopt;
+  return scale;
+}
+
+std::optional<Options> parseOptions(int argc, char** argv) {
+  Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--screen-height" && i + 1 < argc) {
       const std::string value = argv[++i];
       if (value != "480" && value != "568") return std::nullopt;
-      height = std::stoi(value);
+      options.height = std::stoi(value);
+    } else if (arg == "--scale" && i + 1 < argc) {
+      const std::optional<float> scale = parseScale(argv[++i]);
+      if (!scale) return std::nullopt;
+      options.scale = *scale;
     } else {
       return std::nullopt;
     }
   }
-  return height;
+  return options;
 }
 
-std::unique_ptr<SoundEngine> openSound() {
+std::unique_ptr<SoundEngine> openSound(const std::filesystem::path& resources) {
   try {
-    return std::make_unique<MixerSoundEngine>(settings::kResourceDir);
+    return std::make_unique<MixerSoundEngine>(resources.string());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "pelmira: %s; playing without sound\n", e.what());
     return std::make_unique<SilentSoundEngine>();
@@ -98,7 +123,9 @@ void runFrames(ApplicationLoop& loop, WindowEventPump& pump) {
   }
 }
 
-int run(int height) {
+int run(const Options& options) {
+  const int height = options.height;
+  const std::filesystem::path resources = findResourceFolder(runningExecutable());
   Clock::setShared(std::make_shared<SystemClock>());
   const std::filesystem::path dataFolder = defaultDataFolder();
   // Two copies on one folder would save over each other.
@@ -110,14 +137,14 @@ int run(int height) {
   if (!locked.lock) std::fprintf(stderr, "pelmira: %s; playing without the lock\n", locked.problem.c_str());
   ApplicationLoop loop([] { return Clock::shared().wallClock(); });
 
-  WindowBackends window = openWindow(height);
-  const int scale = window.scale;
+  WindowBackends window = openWindow(height, options.scale, resources);
   const Size points = window.sizeInPoints;
+  const SDL_Point windowSize = window.windowSize;
 
   PlatformBackends backends;
   backends.renderer = std::move(window.renderer);
   backends.textureLoader = std::move(window.textureLoader);
-  backends.soundEngine = openSound();
+  backends.soundEngine = openSound(resources);
   backends.system = SystemBackends::desktop(
       dataFolder, [] { return Clock::shared().wallClock(); },
       [&loop](const LocalNotification& n) { loop.showReminder(n); });
@@ -125,7 +152,7 @@ int run(int height) {
   backends.screenHeight = static_cast<float>(height);
   startApplication(std::move(backends));
 
-  WindowEventPump pump(lifecycleEvents(), points, scale);
+  WindowEventPump pump(lifecycleEvents(), points, windowSize);
   runFrames(loop, pump);
   dropApplication();
   return 0;
@@ -136,13 +163,13 @@ int run(int height) {
 
 int main(int argc, char** argv) {
   pelmira::mapLargeBlocksSeparately();
-  const std::optional<int> height = pelmira::parseScreenHeight(argc, argv);
-  if (!height) {
+  const std::optional<pelmira::Options> options = pelmira::parseOptions(argc, argv);
+  if (!options) {
     std::fputs(pelmira::kUsage, stderr);
     return 2;
   }
   try {
-    return pelmira::run(*height);
+    return pelmira::run(*options);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "pelmira: %s\n", e.what());
     return 1;

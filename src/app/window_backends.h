@@ -2,6 +2,9 @@
 // window's scale. Main thread only.
 #pragma once
 
+#include <SDL.h>
+
+#include <filesystem>
 #include <memory>
 
 #include "platform/engine/geometry.h"
@@ -14,12 +17,13 @@ class TextureLoader;
 struct WindowBackends {
   std::unique_ptr<Renderer> renderer;  // the open window
   std::unique_ptr<TextureLoader> textureLoader;
-  int scale = 1;      // pixels per point
-  Size sizeInPoints;  // the window's view
+  Size sizeInPoints;     // the window's view
+  SDL_Point windowSize;  // in SDL's window coordinates, as opened
 };
 
-// Opens the window, `screenHeight` (480 or 568) points high. Throws std::runtime_error when SDL
-// cannot open it.
-WindowBackends openWindow(int screenHeight);
+// Opens the window, `screenHeight` (480 or 568) points high, at `scale` pixels per point (0: the
+// largest that fits the display), with the pictures of `resources`. Throws std::runtime_error
+// when SDL cannot open it.
+WindowBackends openWindow(int screenHeight, float scale, const std::filesystem::path& resources);
 
 }  // namespace pelmira

@@ -1,5 +1,6 @@
 // pelmira-assetgen OUTPUT_FOLDER            draws every picture and sound of the game into the folder
 // pelmira-assetgen --contact-sheet FILE     writes one PNG showing every picture with its name
+// pelmira-assetgen --icon FILE              writes the desktop icon (256 x 256 PNG)
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
@@ -10,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "app_icon.h"
 #include "asset_table.h"
 #include "contact_sheet.h"
 #include "generator.h"
@@ -20,13 +22,22 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: pelmira-assetgen OUTPUT_FOLDER\n"
-               "       pelmira-assetgen --contact-sheet FILE\n");
+               "       pelmira-assetgen --contact-sheet FILE\n"
+               "       pelmira-assetgen --icon FILE\n");
   return 2;
 }
 
 int Run(int argc, char** argv) {
   using namespace pelmira::assetgen;
   const bool contact = argc == 3 && std::string(argv[1]) == "--contact-sheet";
+  if (argc == 3 && std::string(argv[1]) == "--icon") {
+    std::string error;
+    if (!WriteAppIcon(argv[2], &error)) {
+      std::fprintf(stderr, "pelmira-assetgen: %s\n", error.c_str());
+      return 1;
+    }
+    return 0;
+  }
   if (!contact && (argc != 2 || argv[1][0] == '-')) return Usage();
   // The machine is shared with other builds, so a handful of threads is enough.
   const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);

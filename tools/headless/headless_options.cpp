@@ -26,6 +26,12 @@ Options parseOptions(int argc, char** argv) {
                          "(within 2^55 seconds of the epoch either way)");
       }
       options.clock = *epoch;
+    } else if (name == "--scale") {
+      const std::optional<double> scale = parseDouble(value);
+      if (!scale || !(*scale > 0.0 && *scale <= 16.0)) {
+        throw UsageError("--scale needs pixels per point above 0 and at most 16, not \"" + value + "\"");
+      }
+      options.scale = static_cast<float>(*scale);
     } else if (name == "--script") {
       options.script = value;
     } else {

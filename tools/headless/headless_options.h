@@ -4,6 +4,8 @@
 //   --clock EPOCH              the virtual wall clock's start, seconds since the epoch (default now)
 //                              (within 2^55 s of the epoch either way, the calendar's reach)
 //   --script FILE              the commands (default: standard input)
+//   --scale S                  pixels per point of the screenshots, a fraction allowed (default 1);
+//                              above 1 the "-hd" pictures are drawn, as in a window at that scale
 #pragma once
 
 #include <filesystem>
@@ -18,6 +20,7 @@ struct Options {
   int screenHeight = 568;
   std::optional<double> clock;
   std::optional<std::filesystem::path> script;
+  float scale = 1.0f;
 };
 
 class UsageError : public std::runtime_error {
@@ -26,7 +29,8 @@ class UsageError : public std::runtime_error {
 };
 
 inline constexpr const char* kUsage =
-    "usage: pelmira-headless [--data-dir DIR] [--screen-height 480|568] [--clock EPOCH] [--script FILE]";
+    "usage: pelmira-headless [--data-dir DIR] [--screen-height 480|568] [--clock EPOCH] [--script FILE] "
+    "[--scale S]";
 
 // Throws UsageError naming what is wrong.
 Options parseOptions(int argc, char** argv);

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "app/app_launch.h"
-#include "build_settings.h"
 #include "platform/audio/recording_sound_engine.h"
 #include "platform/engine/director.h"
 #include "platform/render/sdl_texture_loader.h"
@@ -13,14 +12,18 @@
 #include "platform/store/user_defaults.h"
 #include "platform/system/calendar.h"
 #include "platform/system/heap_upkeep.h"
+#include "platform/system/resource_folder.h"
 #include "tools/headless/screenshot.h"
 #include "tools/headless/unkept_compose_archive.h"
 
 namespace pelmira::headless {
 
-HeadlessSession::HeadlessSession(std::filesystem::path dataDir, int screenHeight, double wallClockStart)
+HeadlessSession::HeadlessSession(std::filesystem::path dataDir, int screenHeight, double wallClockStart,
+                                 float screenshotScale)
     : dataDir_(std::move(dataDir)),
       screenHeight_(screenHeight),
+      screenshotScale_(screenshotScale),
+      resources_(findResourceFolder(runningExecutable()).string()),
       clock_(std::make_shared<VirtualClock>(wallClockStart)),
       loop_([this] { return clock_->wallClock(); }) {
   Clock::setShared(clock_);
@@ -51,8 +54,8 @@ void HeadlessSession::start(bool firstLaunch) {
   // Frames draw into nothing and build no draw list; screenshot() builds one and paints it
   // through the offscreen renderer when asked.
   backends.renderer = std::make_unique<NullRenderer>(NullRenderer::kSkipDrawLists);
-  backends.textureLoader = std::make_unique<SdlTextureLoader>(settings::kResourceDir, 1);
-  backends.soundEngine = std::make_unique<RecordingSoundEngine>(settings::kResourceDir);
+  backends.textureLoader = std::make_unique<SdlTextureLoader>(resources_, screenshotScale_);
+  backends.soundEngine = std::make_unique<RecordingSoundEngine>(resources_);
   // A relaunch keeps what the system keeps across processes (pending reminders).
   if (firstLaunch) {
     backends.system = SystemBackends::recording();
@@ -120,7 +123,7 @@ void HeadlessSession::dismiss() {
 void HeadlessSession::screenshot(const std::filesystem::path& file) {
   requireLaunched("screenshot");
   loop_.syncSystemViews();
-  const RgbaImage picture = paintScreenshot();
+  const RgbaImage picture = paintScreenshot(screenshotScale_);
   // A file that cannot be written is the script's fault (a bad path), not the game's.
   try {
     picture.savePng(file.string());

@@ -24,7 +24,9 @@ class HeadlessSession {
  public:
   static constexpr double kFrameSeconds = VirtualClock::kFrameSeconds;
 
-  HeadlessSession(std::filesystem::path dataDir, int screenHeight, double wallClockStart);
+  // `screenshotScale`: pixels per point of the screenshots.
+  HeadlessSession(std::filesystem::path dataDir, int screenHeight, double wallClockStart,
+                  float screenshotScale = 1.0f);
   ~HeadlessSession();
   HeadlessSession(const HeadlessSession&) = delete;
   HeadlessSession& operator=(const HeadlessSession&) = delete;
@@ -58,6 +60,8 @@ class HeadlessSession {
 
   std::filesystem::path dataDir_;
   int screenHeight_;
+  float screenshotScale_;
+  std::string resources_;  // the folder of the generated pictures and sounds
   std::shared_ptr<VirtualClock> clock_;
   ApplicationLoop loop_;
   bool launched_ = false;

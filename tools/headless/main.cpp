@@ -36,7 +36,7 @@ int runScript(const Options& options, std::istream& script) {
     std::fprintf(stderr, "pelmira-headless: %s; running without the lock\n", locked.problem.c_str());
   const double start = options.clock ? *options.clock : SystemClock().wallClock();
 
-  HeadlessSession session(dataDir, options.screenHeight, start);
+  HeadlessSession session(dataDir, options.screenHeight, start, options.scale);
   ScriptRunner runner(session, std::cout);
   try {
     runner.run(script);

@@ -5,9 +5,9 @@
 
 namespace pelmira::headless {
 
-RgbaImage paintScreenshot() {
+RgbaImage paintScreenshot(float scale) {
   Director& director = Director::shared();
-  OffscreenRenderer picture(director.winSize());
+  OffscreenRenderer picture(director.winSize(), scale);
   DrawList list;
   director.buildDrawList(list);
   picture.render(list);

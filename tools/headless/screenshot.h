@@ -6,7 +6,7 @@
 
 namespace pelmira::headless {
 
-// The picture of the window, in points (the headless window's scale is 1).
-RgbaImage paintScreenshot();
+// The picture of the window at `scale` pixels per point.
+RgbaImage paintScreenshot(float scale = 1.0f);
 
 }  // namespace pelmira::headless

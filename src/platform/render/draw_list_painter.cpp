@@ -32,10 +32,38 @@ void snapUprightToPixels(std::array<SDL_FPoint, 4>& corners, float pixelWidth, f
   }
 }
 
+// True when `pixels` is a whole number (1 or more) of `texels`: nearest sampling then keeps every
+// texel, each the same number of pixels wide.
+bool wholeMultiple(float pixels, float texels) {
+  constexpr float kTolerance = 1e-3f;
+  if (texels <= 0.0f) return true;
+  const float ratio = pixels / texels;
+  return ratio > 1.0f - kTolerance && std::abs(ratio - std::round(ratio)) < kTolerance * ratio;
+}
+
+float length(SDL_FPoint a, SDL_FPoint b) {
+  return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+// Nearest when every texel of the shown part covers a whole number of pixels along both edges.
+Sampling samplingFor(const Quad& quad) {
+  const SDL_Surface* picture = quad.picture->surface();
+  const float texelsWide = std::abs(quad.u1 - quad.u0) * static_cast<float>(picture->w);
+  const float texelsHigh = std::abs(quad.v1 - quad.v0) * static_cast<float>(picture->h);
+  const bool whole = wholeMultiple(length(quad.corners[0], quad.corners[1]), texelsWide) &&
+                     wholeMultiple(length(quad.corners[3], quad.corners[0]), texelsHigh);
+  return whole ? Sampling::Nearest : Sampling::Filtered;
+}
+
 }  // namespace
 
-DrawListPainter::DrawListPainter(QuadTarget& target, Size sizeInPoints, int scale)
-    : target_(target), size_(sizeInPoints), scale_(scale), labels_(scale) {}
+DrawListPainter::DrawListPainter(QuadTarget& target, Letterbox view)
+    : target_(target), view_(view), labels_(view.scale) {}
+
+void DrawListPainter::setView(Letterbox view) {
+  view_ = view;
+  labels_.setScale(view.scale);
+}
 
 void DrawListPainter::paint(const DrawList& list) {
   target_.clearToBlack();
@@ -73,6 +101,7 @@ void DrawListPainter::drawSprite(const DrawCommand& command) {
   if (command.flipX) std::swap(quad.u0, quad.u1);
   quad.color = {command.color.r, command.color.g, command.color.b, command.opacity};
   quad.blend = command.blend;
+  quad.sampling = samplingFor(quad);
   target_.draw(quad);
 }
 
@@ -81,12 +110,13 @@ void DrawListPainter::drawLabel(const DrawCommand& command) {
   if (!image.picture) return;
   Quad quad;
   quad.corners = toPixels(boxCorners(command.transform, command.anchor, image.size));
-  const auto scale = static_cast<float>(scale_);
-  snapUprightToPixels(quad.corners, image.size.width * scale, image.size.height * scale);
+  const SDL_Surface* pixels = image.picture->surface();
+  snapUprightToPixels(quad.corners, static_cast<float>(pixels->w), static_cast<float>(pixels->h));
   quad.picture = image.picture;
   if (command.flipX) std::swap(quad.u0, quad.u1);
   quad.color = {255, 255, 255, command.opacity};
   quad.blend = command.blend;
+  quad.sampling = samplingFor(quad);
   target_.draw(quad);
 }
 
@@ -99,9 +129,9 @@ void DrawListPainter::drawColorQuad(const DrawCommand& command) {
 }
 
 std::array<SDL_FPoint, 4> DrawListPainter::toPixels(const std::array<Point, 4>& world) const {
-  const auto scale = static_cast<float>(scale_);
   std::array<SDL_FPoint, 4> pixels;
-  for (std::size_t i = 0; i < 4; ++i) pixels[i] = {world[i].x * scale, (size_.height - world[i].y) * scale};
+  for (std::size_t i = 0; i < 4; ++i)
+    pixels[i] = view_.toPixels({world[i].x, view_.points.height - world[i].y});
   return pixels;
 }
 

@@ -30,6 +30,10 @@ void GeometryQuadTarget::draw(const Quad& quad) {
   if (quad.picture) {
     texture = textures_.get(*quad.picture);
     SDL_SetTextureBlendMode(texture, sdlBlend(quad.blend));
+    // The GPU's linear filter at a fraction of a texel per pixel is what the software target's
+    // area filter does at the scales a window takes (a reduction to no less than half).
+    SDL_SetTextureScaleMode(texture,
+                            quad.sampling == Sampling::Filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   } else {
     SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(quad.blend));
   }

@@ -1,5 +1,6 @@
 // Draws quads with an SDL renderer's SDL_RenderGeometry (the window's GPU renderer): two
-// textured triangles per quad, tint and opacity as the vertex colour, SDL's blend or add mode.
+// textured triangles per quad, tint and opacity as the vertex colour, SDL's blend or add mode,
+// the texture's nearest or linear scale mode for the quad's sampling.
 // Main thread only.
 #pragma once
 

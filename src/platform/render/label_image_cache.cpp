@@ -1,5 +1,6 @@
 #include "platform/render/label_image_cache.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace pelmira {
@@ -7,6 +8,12 @@ namespace pelmira {
 bool LabelImageCache::matches(const Entry& entry, const DrawCommand& label) {
   return entry.text == label.text && entry.fontName == label.fontName && entry.fontSize == label.fontSize &&
          entry.color == label.color;
+}
+
+void LabelImageCache::setScale(float scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  entries_.clear();
 }
 
 const LabelImage& LabelImageCache::get(const DrawCommand& label) {
@@ -33,12 +40,12 @@ void LabelImageCache::rerender(Entry& entry, const DrawCommand& label) {
   entry.image = {};
   ++renders_;
 
-  SurfacePtr text = rasterizer_.render(label.text, label.fontName, label.fontSize * scale_, label.color);
+  const int pixelSize = static_cast<int>(std::lround(static_cast<float>(label.fontSize) * scale_));
+  SurfacePtr text = rasterizer_.render(label.text, label.fontName, pixelSize, label.color);
   if (!text) return;
   SurfacePtr pixels(SDL_ConvertSurfaceFormat(text.get(), kPixelFormat, 0));
   if (!pixels) throw std::runtime_error(std::string("cannot convert a text picture: ") + SDL_GetError());
-  const auto scale = static_cast<float>(scale_);
-  const Size size{static_cast<float>(pixels->w) / scale, static_cast<float>(pixels->h) / scale};
+  const Size size{static_cast<float>(pixels->w) / scale_, static_cast<float>(pixels->h) / scale_};
   entry.picture = std::make_unique<SurfaceTexture>(std::move(pixels), scale_);
   entry.image = {entry.picture.get(), size};
 }

@@ -20,8 +20,11 @@ struct LabelImage {
 
 class LabelImageCache {
  public:
-  // Text is rendered `scale` pixels per point so it stays sharp.
-  explicit LabelImageCache(int scale) : scale_(scale) {}
+  // Text is rendered `scale` pixels per point (any fraction) so it stays sharp.
+  explicit LabelImageCache(float scale) : scale_(scale) {}
+
+  // Every text is rendered again, at `scale`, the next time it is asked for.
+  void setScale(float scale);
 
   // The picture for a DrawKind::Label command, valid until the next endFrame.
   const LabelImage& get(const DrawCommand& label);
@@ -44,7 +47,7 @@ class LabelImageCache {
   static bool matches(const Entry& entry, const DrawCommand& label);
   void rerender(Entry& entry, const DrawCommand& label);
 
-  int scale_;
+  float scale_;
   TextRasterizer rasterizer_;
   std::unordered_map<const Node*, Entry> entries_;
   std::size_t renders_ = 0;

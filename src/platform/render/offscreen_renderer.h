@@ -15,16 +15,17 @@ namespace pelmira {
 
 class OffscreenRenderer : public Renderer {
  public:
-  // A target of `sizeInPoints` (320 x 568 by default) at `scale` pixels per point.
+  // A target of `sizeInPoints` (320 x 568 by default) at `scale` pixels per point (any fraction;
+  // the picture is the points times the scale, rounded to whole pixels).
   // Throws std::runtime_error when SDL cannot make it.
-  explicit OffscreenRenderer(Size sizeInPoints = {320.0f, 568.0f}, int scale = 1);
+  explicit OffscreenRenderer(Size sizeInPoints = {320.0f, 568.0f}, float scale = 1.0f);
 
   // Clears to opaque black and draws the list; the picture stays until the next render.
   void render(const DrawList& list) override;
 
   // The last frame drawn (opaque black before the first); alpha is 255 everywhere.
   RgbaImage image() const;
-  int scale() const { return painter_->scale(); }
+  float scale() const { return painter_->scale(); }
   Size sizeInPoints() const { return painter_->sizeInPoints(); }
   DrawListPainter& painter() { return *painter_; }
 

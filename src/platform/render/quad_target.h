@@ -11,6 +11,8 @@
 
 namespace pelmira {
 
+enum class Sampling { Nearest, Filtered };
+
 // A parallelogram showing a rectangle of a picture (or a solid colour).
 struct Quad {
   // Target pixels (origin top left, y down), in the order bottom left, bottom right, top right,
@@ -22,6 +24,9 @@ struct Quad {
   float u0 = 0.0f, u1 = 1.0f, v0 = 0.0f, v1 = 1.0f;
   SDL_Color color{255, 255, 255, 255};  // multiplied into the picture, or the fill; a is the opacity
   BlendMode blend = BlendMode::Normal;
+  // Nearest texel, or filtered (an average over what each pixel covers) so that a picture drawn at
+  // a fractional size keeps every row and column.
+  Sampling sampling = Sampling::Nearest;
 };
 
 class QuadTarget {

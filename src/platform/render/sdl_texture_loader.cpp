@@ -10,7 +10,7 @@
 
 namespace pelmira {
 
-SdlTextureLoader::SdlTextureLoader(std::string resourceDir, int scale)
+SdlTextureLoader::SdlTextureLoader(std::string resourceDir, float scale)
     : resourceDir_(std::move(resourceDir)), scale_(scale) {}
 
 std::string SdlTextureLoader::hdName(const std::string& file) {
@@ -27,7 +27,7 @@ std::string SdlTextureLoader::path(const std::string& file) const {
 LoadedPicture SdlTextureLoader::load(const std::string& file) {
   std::string chosen = path(file);
   int pixelsPerPoint = 1;
-  if (scale_ >= 2) {
+  if (scale_ > 1.0f) {
     const std::string hd = path(hdName(file));
     std::error_code ignored;
     if (std::filesystem::is_regular_file(hd, ignored)) {

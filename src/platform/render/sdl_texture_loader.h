@@ -10,9 +10,10 @@ namespace pelmira {
 
 class SdlTextureLoader : public TextureLoader {
  public:
-  // `scale` is the renderer's pixels per point: at 2 or more, a "-hd" twin of a picture
-  // ("a-hd.png" beside "a.png") is read instead when it exists, at half its pixel size.
-  SdlTextureLoader(std::string resourceDir, int scale);
+  // `scale` is the renderer's pixels per point: above 1, a "-hd" twin of a picture ("a-hd.png"
+  // beside "a.png") is read instead when it exists, at half its pixel size. Reduced by a filter,
+  // it keeps more of the drawing at a scale such as 1.9 than the plain picture blown up.
+  SdlTextureLoader(std::string resourceDir, float scale);
 
   // Throws std::runtime_error naming the file when it is missing or not a picture.
   LoadedPicture load(const std::string& file) override;
@@ -24,7 +25,7 @@ class SdlTextureLoader : public TextureLoader {
   std::string path(const std::string& file) const;
 
   std::string resourceDir_;
-  int scale_;
+  float scale_;
 };
 
 }  // namespace pelmira

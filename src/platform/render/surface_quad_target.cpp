@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
+#include <tuple>
 #include <vector>
 
 namespace pelmira {
@@ -29,6 +30,49 @@ struct Blender {
     const std::uint32_t keep = 255 - a;
     return (((r * a + dr * keep + 127) / 255) << 16) | (((g * a + dg * keep + 127) / 255) << 8) |
            ((b * a + db * keep + 127) / 255);
+  }
+};
+
+// Blends one premultiplied 0xAARRGGBB colour, tinted and faded, into a 0x00RRGGBB pixel.
+struct PremultipliedBlender {
+  BlendMode mode;
+  std::uint32_t tintR, tintG, tintB, opacity;
+  bool plain;  // normal blend, opaque, untinted
+
+  // apply, with the common opaque copy first.
+  void put(std::uint32_t& pixel, std::uint32_t src) const {
+    if (plain && src >= 0xff000000u) {
+      pixel = src & 0xffffff;
+    } else {
+      apply(pixel, src);
+    }
+  }
+
+  void apply(std::uint32_t& pixel, std::uint32_t src) const {
+    std::uint32_t a = src >> 24;
+    std::uint32_t r = (src >> 16) & 0xff, g = (src >> 8) & 0xff, b = src & 0xff;
+    if (plain) {
+      if (a == 255) {
+        pixel = src & 0xffffff;
+        return;
+      }
+    } else {
+      r = mul255(mul255(r, tintR), opacity);
+      g = mul255(mul255(g, tintG), opacity);
+      b = mul255(mul255(b, tintB), opacity);
+      a = mul255(a, opacity);
+    }
+    if (a == 0 && (mode == BlendMode::Normal || (r | g | b) == 0)) return;
+    const std::uint32_t dr = (pixel >> 16) & 0xff, dg = (pixel >> 8) & 0xff, db = pixel & 0xff;
+    if (mode == BlendMode::Additive) {
+      pixel = (std::min<std::uint32_t>(255, dr + r) << 16) | (std::min<std::uint32_t>(255, dg + g) << 8) |
+              std::min<std::uint32_t>(255, db + b);
+      return;
+    }
+    const std::uint32_t keep = 255 - a;
+    pixel = (std::min<std::uint32_t>(255, r + mul255(dr, keep)) << 16) |
+            (std::min<std::uint32_t>(255, g + mul255(dg, keep)) << 8) |
+            std::min<std::uint32_t>(255, b + mul255(db, keep));
   }
 };
 
@@ -63,6 +107,18 @@ void narrowSpan(double f0, double k, int base, int& first, int& last) {
 }
 
 }  // namespace
+
+struct SurfaceQuadTarget::Span {
+  int x0, x1, y0, y1;  // the pixels the quad may touch
+  SDL_FPoint origin;   // the quad's top-left corner
+  double dsdx, dsdy, dtdx, dtdy;
+  double uStart, uScale, vStart, vScale;  // texel coordinates of s = 0 and their run to s = 1
+  int texFirstX, texLastX, texFirstY, texLastY;
+  const std::uint32_t* texels;                // premultiplied
+  const SurfaceTexture::VisibleRun* visible;  // per texel row
+  int texelsWide;
+  PremultipliedBlender blender;
+};
 
 SurfaceQuadTarget::SurfaceQuadTarget(SDL_Surface* target) : target_(target) {
   if (target_->format->format != SDL_PIXELFORMAT_RGB888) {
@@ -137,6 +193,38 @@ void SurfaceQuadTarget::draw(const Quad& quad) {
                           mul255(texel & 0xff, tintB), a);
   };
 
+  if (quad.sampling == Sampling::Filtered && source) {
+    const Span span{x0,
+                    x1,
+                    y0,
+                    y1,
+                    origin,
+                    dsdx,
+                    dsdy,
+                    dtdx,
+                    dtdy,
+                    uStart,
+                    uScale,
+                    vStart,
+                    vScale,
+                    texFirstX,
+                    texLastX,
+                    texFirstY,
+                    texLastY,
+                    quad.picture->premultiplied().data(),
+                    quad.picture->visibleRuns().data(),
+                    source->w,
+                    PremultipliedBlender{quad.blend, tintR, tintG, tintB, opacity, plainCopy}};
+    if (exY == 0.0 && eyX == 0.0) {
+      drawUprightFiltered(quad, span, minX, maxX, minY, maxY);
+    } else {
+      drawTurnedFiltered(span);
+    }
+    return;
+  }
+
+  const std::vector<SurfaceTexture::VisibleRun>* visibleRuns =
+      source ? &quad.picture->visibleRuns() : nullptr;
   // Upright quads (any scale or mirroring, no turn): s depends on x alone and t on y alone, so
   // the texel of every column and row is worked out once.
   if (exY == 0.0 && eyX == 0.0) {
@@ -161,9 +249,13 @@ void SurfaceQuadTarget::draw(const Quad& quad) {
       }
       const int ty = std::clamp(static_cast<int>(vStart + t * vScale), texFirstY, texLastY);
       const std::uint32_t* texelRow = texels + ty * texelStride;
+      // Only the texels that are not fully transparent are read (outside the quad tx is -1).
+      const SurfaceTexture::VisibleRun visible = (*visibleRuns)[static_cast<std::size_t>(ty)];
+      if (visible.first > visible.last) continue;
+      const auto span = static_cast<unsigned>(visible.last - visible.first);
       for (int x = x0; x < x1; ++x) {
         const int tx = columns[x - x0];
-        if (tx >= 0) shade(row[x], texelRow[tx]);
+        if (static_cast<unsigned>(tx - visible.first) <= span) shade(row[x], texelRow[tx]);
       }
     }
     return;
@@ -193,6 +285,231 @@ void SurfaceQuadTarget::draw(const Quad& quad) {
       const int tx = std::clamp(static_cast<int>(uStart + s * uScale), texFirstX, texLastX);
       const int ty = std::clamp(static_cast<int>(vStart + t * vScale), texFirstY, texLastY);
       shade(row[x], texels[ty * texelStride + tx]);
+    }
+  }
+}
+
+const SurfaceQuadTarget::CachedRow& SurfaceQuadTarget::filteredTexelRow(const Span& span, int texelRow) {
+  for (const CachedRow& cached : rowCache_) {
+    if (cached.texelRow == texelRow) return cached;
+  }
+  CachedRow& slot = rowCache_[nextCacheSlot_];
+  nextCacheSlot_ = (nextCacheSlot_ + 1) % rowCache_.size();
+  slot.texelRow = texelRow;
+  slot.lanes.assign(static_cast<std::size_t>(span.x1 - span.x0), 0);
+  const SurfaceTexture::VisibleRun visible = span.visible[static_cast<std::size_t>(texelRow)];
+  slot.clear = visible.first > visible.last;
+  slot.from = span.x0;
+  slot.to = slot.clear ? span.x0 : span.x1;
+  if (slot.clear) return slot;
+  const std::uint32_t* row = span.texels + static_cast<std::ptrdiff_t>(texelRow) * span.texelsWide;
+  std::uint64_t* out = slot.lanes.data() - span.x0;
+  if (columnTaps_.widest() <= 2) {
+    int from = span.x1, to = span.x0;
+    for (int x = span.x0; x < span.x1; ++x) {
+      const PixelTaps& t = columnTaps_.at(x);
+      if (t.count == 0 || t.first > visible.last || t.second < visible.first) continue;
+      out[x] = normaliseLanes(t.w0 * spreadLanes(row[t.first]) + t.w1 * spreadLanes(row[t.second]));
+      from = std::min(from, x);
+      to = x + 1;
+    }
+    slot.from = from;
+    slot.to = std::max(from, to);
+    return slot;
+  }
+  for (int x = span.x0; x < span.x1; ++x) {
+    const PixelTaps& t = columnTaps_.at(x);
+    if (t.count == 0) continue;
+    const std::uint16_t* weights = columnTaps_.weights(t);
+    std::uint64_t sum = 0;
+    for (int k = 0; k < t.count; ++k) sum += weights[k] * spreadLanes(row[t.first + k]);
+    out[x] = normaliseLanes(sum);
+  }
+  return slot;
+}
+
+template <bool kStore>
+void SurfaceQuadTarget::resampleUpright(const Span& span, std::uint32_t* store, int storeWidth) {
+  // Upright: s follows x alone and t follows y alone, so the filter splits into a pass along the
+  // texel rows (kept per row) and one down the columns.
+  columnTaps_.build(span.x0, span.x1, span.origin.x, span.dsdx, span.uStart, span.uScale, span.texFirstX,
+                    span.texLastX);
+  rowTaps_.build(span.y0, span.y1, span.origin.y, span.dtdy, span.vStart, span.vScale, span.texFirstY,
+                 span.texLastY);
+  for (CachedRow& cached : rowCache_) cached.texelRow = -1;
+  constexpr int kMaxRows = 64;
+  std::array<const std::uint64_t*, kMaxRows> rows{};
+  for (int y = span.y0; y < span.y1; ++y) {
+    const PixelTaps& t = rowTaps_.at(y);
+    if (t.count == 0) continue;
+    const int count = std::min(t.count, kMaxRows);
+    const std::uint16_t* weights = rowTaps_.weights(t);
+    int from = span.x1, to = span.x0;  // the columns any of the rows has colour in
+    for (int k = 0; k < count; ++k) {
+      const CachedRow& row = filteredTexelRow(span, t.first + k);
+      rows[static_cast<std::size_t>(k)] = row.lanes.data() - span.x0;
+      from = std::min(from, row.from);
+      to = std::max(to, row.to);
+    }
+    if (from >= to) continue;
+    std::uint32_t* out =
+        kStore ? store + static_cast<std::ptrdiff_t>(y - span.y0) * storeWidth - span.x0
+               : reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target_->pixels) +
+                                                  static_cast<std::ptrdiff_t>(y) * target_->pitch);
+    const auto put = [&](int x, std::uint64_t sum) {
+      if (sum == 0) return;
+      const std::uint32_t colour = packLanes(normaliseLanes(sum));
+      if constexpr (kStore) {
+        out[x] = colour;
+      } else {
+        span.blender.put(out[x], colour);
+      }
+    };
+    if (count <= 2) {
+      const std::uint64_t* top = rows[0];
+      const std::uint64_t* bottom = count == 2 ? rows[1] : rows[0];
+      const std::uint64_t w0 = t.w0, w1 = t.w1;
+      for (int x = from; x < to; ++x) put(x, w0 * top[x] + w1 * bottom[x]);
+      continue;
+    }
+    for (int x = from; x < to; ++x) {
+      std::uint64_t sum = 0;
+      for (int k = 0; k < count; ++k) sum += weights[k] * rows[static_cast<std::size_t>(k)][x];
+      put(x, sum);
+    }
+  }
+}
+
+bool SurfaceQuadTarget::ResampledKey::operator<(const ResampledKey& o) const {
+  return std::tie(picture, u0, u1, v0, v1, quadPerPixelX, quadPerPixelY, phaseX, phaseY) <
+         std::tie(o.picture, o.u0, o.u1, o.v0, o.v1, o.quadPerPixelX, o.quadPerPixelY, o.phaseX, o.phaseY);
+}
+
+void SurfaceQuadTarget::drawUprightFiltered(const Quad& quad, const Span& span, float minX, float maxX,
+                                            float minY, float maxY) {
+  // Where the quad starts within its pixel: the filter gives the same colours at every
+  // whole-pixel place with the same start, so one copy serves a picture standing still.
+  const float phaseX = span.origin.x - std::floor(span.origin.x);
+  const float phaseY = span.origin.y - std::floor(span.origin.y);
+  const ResampledKey key{quad.picture, quad.u0, quad.u1, quad.v0, quad.v1,
+                         span.dsdx,  // the steps exactly as the filter takes them
+                         span.dtdy,    phaseX,  phaseY};
+  auto found = resampled_.find(key);
+  if (found != resampled_.end() && found->second.lifetime.expired()) {
+    resampled_.erase(found);
+    found = resampled_.end();
+  }
+  if (found == resampled_.end()) {
+    const int left = static_cast<int>(std::floor(minX - span.origin.x + phaseX));
+    const int top = static_cast<int>(std::floor(minY - span.origin.y + phaseY));
+    const int width = static_cast<int>(std::ceil(maxX - span.origin.x + phaseX)) - left;
+    const int height = static_cast<int>(std::ceil(maxY - span.origin.y + phaseY)) - top;
+    const bool small = static_cast<double>(width) * height <= 4.0 * target_->w * target_->h;
+    // Only for what was drawn so in the last frame too: a picture that moves by fractions of a
+    // pixel or changes its size every frame is filtered where it is drawn.
+    if (!small || !seenLastFrame_.contains(key)) {
+      seenThisFrame_.insert(key);
+      resampleUpright<false>(span, nullptr, 0);
+      return;
+    }
+    Resampled made{
+        quad.picture->lifetime(),
+        left,
+        top,
+        width,
+        height,
+        std::vector<std::uint32_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0),
+        {}};
+    Span local = span;
+    local.origin = {phaseX, phaseY};
+    local.x0 = left;
+    local.x1 = left + width;
+    local.y0 = top;
+    local.y1 = top + height;
+    resampleUpright<true>(local, made.colours.data(), width);
+    made.rows.resize(static_cast<std::size_t>(height));
+    for (int row = 0; row < height; ++row) {
+      const std::uint32_t* in = made.colours.data() + static_cast<std::ptrdiff_t>(row) * width;
+      Resampled::Row& r = made.rows[static_cast<std::size_t>(row)];
+      r = {width, -1, true};
+      for (int x = 0; x < width; ++x) {
+        if (in[x] == 0) continue;
+        r.first = std::min(r.first, x);
+        r.last = x;
+      }
+      for (int x = r.first; x <= r.last; ++x) r.opaque = r.opaque && in[x] >= 0xff000000u;
+    }
+    found = resampled_.emplace(key, std::move(made)).first;
+  }
+  Resampled& copy = found->second;
+  copy.used = true;
+  const int offsetX = static_cast<int>(std::floor(span.origin.x));
+  const int offsetY = static_cast<int>(std::floor(span.origin.y));
+  const int fromX = std::max(0, offsetX + copy.left);
+  const int toX = std::min(target_->w, offsetX + copy.left + copy.width);
+  const int fromY = std::max(0, offsetY + copy.top);
+  const int toY = std::min(target_->h, offsetY + copy.top + copy.height);
+  for (int y = fromY; y < toY; ++y) {
+    auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target_->pixels) +
+                                                 static_cast<std::ptrdiff_t>(y) * target_->pitch);
+    const int row = y - offsetY - copy.top;
+    const std::uint32_t* in =
+        copy.colours.data() + static_cast<std::ptrdiff_t>(row) * copy.width - offsetX - copy.left;
+    const Resampled::Row& r = copy.rows[static_cast<std::size_t>(row)];
+    const int first = std::max(fromX, offsetX + copy.left + r.first);
+    const int last = std::min(toX, offsetX + copy.left + r.last + 1);
+    if (span.blender.plain && r.opaque) {
+      for (int x = first; x < last; ++x) out[x] = in[x] & 0xffffff;
+      continue;
+    }
+    for (int x = first; x < last; ++x) {
+      if (in[x] != 0) span.blender.put(out[x], in[x]);
+    }
+  }
+}
+
+void SurfaceQuadTarget::endFrame() {
+  std::erase_if(resampled_,
+                [](const auto& item) { return !item.second.used || item.second.lifetime.expired(); });
+  for (auto& [key, copy] : resampled_) copy.used = false;
+  seenLastFrame_.swap(seenThisFrame_);
+  seenThisFrame_.clear();
+}
+
+void SurfaceQuadTarget::drawTurnedFiltered(const Span& span) {
+  for (int y = span.y0; y < span.y1; ++y) {
+    auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target_->pixels) +
+                                                 static_cast<std::ptrdiff_t>(y) * target_->pitch);
+    const double cy = y + 0.5 - span.origin.y;
+    const double cx = span.x0 + 0.5 - span.origin.x;
+    const double sRow = cx * span.dsdx + cy * span.dsdy;
+    const double tRow = cx * span.dtdx + cy * span.dtdy;
+    int first = span.x0;
+    int last = span.x1;
+    narrowSpan(sRow, span.dsdx, span.x0, first, last);
+    narrowSpan(tRow, span.dtdx, span.x0, first, last);
+    for (int x = first; x < last; ++x) {
+      const double s = sRow + (x - span.x0) * span.dsdx;
+      const double t = tRow + (x - span.x0) * span.dtdx;
+      if (s < 0.0 || s >= 1.0 || t < 0.0 || t >= 1.0) continue;
+      // Bilinear between the four texel centres around the pixel centre, within the cell.
+      const double u = span.uStart + s * span.uScale - 0.5;
+      const double v = span.vStart + t * span.vScale - 0.5;
+      const double uFloor = std::floor(u);
+      const double vFloor = std::floor(v);
+      const auto fx = static_cast<std::uint32_t>((u - uFloor) * kFilterOne);
+      const auto fy = static_cast<std::uint32_t>((v - vFloor) * kFilterOne);
+      const int tx0 = std::clamp(static_cast<int>(uFloor), span.texFirstX, span.texLastX);
+      const int tx1 = std::clamp(static_cast<int>(uFloor) + 1, span.texFirstX, span.texLastX);
+      const int ty0 = std::clamp(static_cast<int>(vFloor), span.texFirstY, span.texLastY);
+      const int ty1 = std::clamp(static_cast<int>(vFloor) + 1, span.texFirstY, span.texLastY);
+      const std::uint32_t* row0 = span.texels + static_cast<std::ptrdiff_t>(ty0) * span.texelsWide;
+      const std::uint32_t* row1 = span.texels + static_cast<std::ptrdiff_t>(ty1) * span.texelsWide;
+      const std::uint64_t top =
+          normaliseLanes((kFilterOne - fx) * spreadLanes(row0[tx0]) + fx * spreadLanes(row0[tx1]));
+      const std::uint64_t bottom =
+          normaliseLanes((kFilterOne - fx) * spreadLanes(row1[tx0]) + fx * spreadLanes(row1[tx1]));
+      span.blender.apply(out[x], packLanes(normaliseLanes((kFilterOne - fy) * top + fy * bottom)));
     }
   }
 }

@@ -1,13 +1,20 @@
-// Draws quads into an opaque 32-bit picture in memory, sampling the nearest texel at each pixel
-// centre: the same pixels on every run, no display needed.
+// Draws quads into an opaque 32-bit picture in memory: the same pixels on every run, no display
+// needed. Nearest sampling takes the texel at each pixel centre; filtered sampling averages the
+// texels a pixel covers (upright quads: an area filter) or the four around its centre (turned
+// quads: bilinear), in premultiplied colour.
 //
 // SDL's own software renderer is not used for this: it draws SDL_RenderGeometry with whole-pixel
 // vertices and texel coordinates, which moves picture edges by up to two pixels, bends the seams
 // inside scaled pictures and swaps a picture's axes on quarter turns. Main thread only.
 #pragma once
 
+#include <array>
+#include <map>
+#include <memory>
+#include <set>
 #include <vector>
 
+#include "platform/render/area_filter.h"
 #include "platform/render/quad_target.h"
 
 namespace pelmira {
@@ -19,10 +26,63 @@ class SurfaceQuadTarget : public QuadTarget {
 
   void clearToBlack() override;
   void draw(const Quad& quad) override;
+  // Drops the filtered copies no quad used in the frame.
+  void endFrame() override;
+  std::size_t resampledCount() const { return resampled_.size(); }
 
  private:
+  struct Span;  // what one quad's drawing needs, worked out once
+  // An upright filtered quad: from a filtered copy of its picture made at its size (when it was
+  // drawn the same way in the last frame too), else filtered in place.
+  void drawUprightFiltered(const Quad& quad, const Span& span, float minX, float maxX, float minY,
+                           float maxY);
+  // The area filter over the span's pixels: blended into the target, or (kStore) the premultiplied
+  // colours written to `store`, a picture `storeWidth` wide whose first pixel is (x0, y0).
+  template <bool kStore>
+  void resampleUpright(const Span& span, std::uint32_t* store, int storeWidth);
+  void drawTurnedFiltered(const Span& span);
+  struct CachedRow {
+    int texelRow = -1;
+    bool clear = false;    // nothing but transparent texels
+    int from = 0, to = 0;  // the pixel columns [from, to) outside which the lanes are 0
+    std::vector<std::uint64_t> lanes;
+  };
+  // The horizontal pass of the area filter over texel row `texelRow`, for the pixel columns of
+  // the quad being drawn (columns the quad does not cover stay 0); kept for the next pixel rows
+  // that need it.
+  const CachedRow& filteredTexelRow(const Span& span, int texelRow);
+
   SDL_Surface* target_;
   std::vector<int> columnTexels_;  // scratch: texel column of each pixel column, -1 outside
+  AxisTaps columnTaps_;
+  AxisTaps rowTaps_;
+  std::array<CachedRow, 8> rowCache_;
+  std::size_t nextCacheSlot_ = 0;
+
+  // A picture's part filtered at one size and one start within a pixel.
+  struct ResampledKey {
+    const SurfaceTexture* picture;
+    float u0, u1, v0, v1;
+    double quadPerPixelX, quadPerPixelY;  // the steps of the quad's coordinates per pixel
+    float phaseX, phaseY;                 // where in its pixel the quad's corner is
+    bool operator<(const ResampledKey& other) const;
+  };
+  struct Resampled {
+    std::weak_ptr<const void> lifetime;
+    int left, top, width, height;        // pixels, from the whole pixel of the quad's corner
+    std::vector<std::uint32_t> colours;  // premultiplied 0xAARRGGBB
+    // Per row: the first and last pixel with colour (first > last: none) and whether every pixel
+    // between them is opaque, so a row of an opaque picture is copied straight.
+    struct Row {
+      int first, last;
+      bool opaque;
+    };
+    std::vector<Row> rows;
+    bool used = true;
+  };
+  std::map<ResampledKey, Resampled> resampled_;
+  std::set<ResampledKey> seenLastFrame_;
+  std::set<ResampledKey> seenThisFrame_;
 };
 
 }  // namespace pelmira

@@ -1,13 +1,50 @@
 #include "platform/render/surface_texture.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
 namespace pelmira {
 
-SurfaceTexture::SurfaceTexture(SurfacePtr surface, int pixelsPerPoint)
+SurfaceTexture::SurfaceTexture(SurfacePtr surface, float pixelsPerPoint)
     : surface_(std::move(surface)), pixelsPerPoint_(pixelsPerPoint), lifetime_(std::make_shared<char>()) {}
+
+const std::vector<std::uint32_t>& SurfaceTexture::premultiplied() const {
+  if (!premultiplied_.empty() || surface_->w == 0 || surface_->h == 0) return premultiplied_;
+  premultiplied_.resize(static_cast<std::size_t>(surface_->w) * static_cast<std::size_t>(surface_->h));
+  std::uint32_t* out = premultiplied_.data();
+  for (int y = 0; y < surface_->h; ++y) {
+    const auto* row =
+        reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface_->pixels) +
+                                               static_cast<std::ptrdiff_t>(y) * surface_->pitch);
+    for (int x = 0; x < surface_->w; ++x) {
+      const std::uint32_t texel = row[x];
+      const std::uint32_t a = texel >> 24;
+      const auto times = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+      *out++ = (a << 24) | (times((texel >> 16) & 0xff) << 16) | (times((texel >> 8) & 0xff) << 8) |
+               times(texel & 0xff);
+    }
+  }
+  return premultiplied_;
+}
+
+const std::vector<SurfaceTexture::VisibleRun>& SurfaceTexture::visibleRuns() const {
+  if (!visibleRuns_.empty()) return visibleRuns_;
+  visibleRuns_.assign(static_cast<std::size_t>(surface_->h), VisibleRun{surface_->w, -1});
+  for (int y = 0; y < surface_->h; ++y) {
+    const auto* row =
+        reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface_->pixels) +
+                                               static_cast<std::ptrdiff_t>(y) * surface_->pitch);
+    VisibleRun& run = visibleRuns_[static_cast<std::size_t>(y)];
+    for (int x = 0; x < surface_->w; ++x) {
+      if ((row[x] >> 24) == 0) continue;
+      run.first = std::min(run.first, x);
+      run.last = x;
+    }
+  }
+  return visibleRuns_;
+}
 
 std::unique_ptr<SurfaceTexture> SurfaceTexture::fromImage(const RgbaImage& image) {
   SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, image.width(), image.height(), 32, kPixelFormat));

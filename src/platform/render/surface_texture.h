@@ -2,7 +2,9 @@
 // renderer makes its own SDL_Texture from it (PictureTextureCache). Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/engine/texture.h"
 #include "platform/render/rgba_image.h"
@@ -14,20 +16,32 @@ class SurfaceTexture : public BackendTexture {
  public:
   // `surface` in kPixelFormat; `pixelsPerPoint` is 2 for a "-hd" picture, 1 for a plain one, and
   // the renderer scale for a rendered text.
-  SurfaceTexture(SurfacePtr surface, int pixelsPerPoint);
+  SurfaceTexture(SurfacePtr surface, float pixelsPerPoint);
   // A copy of a picture made in memory, one pixel per point (for TextureCache::addTexture).
   // Throws std::runtime_error when SDL cannot make or fill the surface.
   static std::unique_ptr<SurfaceTexture> fromImage(const RgbaImage& image);
 
   SDL_Surface* surface() const { return surface_.get(); }
-  int pixelsPerPoint() const { return pixelsPerPoint_; }
+  float pixelsPerPoint() const { return pixelsPerPoint_; }
+  // The texels with their colour multiplied by their alpha, 0xAARRGGBB row by row without
+  // padding: what filtered sampling averages. Made on first use.
+  const std::vector<std::uint32_t>& premultiplied() const;
+  // Per row, the first and last texel that is not fully transparent (first > last: none), so
+  // drawing can pass over the clear parts. Made on first use.
+  struct VisibleRun {
+    int first;
+    int last;
+  };
+  const std::vector<VisibleRun>& visibleRuns() const;
   // Expires when this picture is destroyed, so renderers know when to drop their copies.
   std::weak_ptr<const void> lifetime() const { return lifetime_; }
 
  private:
   SurfacePtr surface_;
-  int pixelsPerPoint_;
+  float pixelsPerPoint_;
   std::shared_ptr<const void> lifetime_;
+  mutable std::vector<std::uint32_t> premultiplied_;
+  mutable std::vector<VisibleRun> visibleRuns_;
 };
 
 }  // namespace pelmira

@@ -4,8 +4,10 @@
 
 namespace pelmira {
 
-WindowEventPump::WindowEventPump(WindowEvents events, Size viewSize, int scale)
-    : events_(std::move(events)), viewSize_(viewSize), scale_(static_cast<float>(scale)) {}
+WindowEventPump::WindowEventPump(WindowEvents events, Size viewSize, SDL_Point windowSize)
+    : events_(std::move(events)),
+      view_(Letterbox::fit(viewSize, windowSize.x, windowSize.y)),
+      windowSize_(windowSize) {}
 
 bool WindowEventPump::pollEvents() {
   SDL_Event event;
@@ -24,12 +26,13 @@ void WindowEventPump::handle(const SDL_Event& event) {
       // A finger also arrives as a made-up mouse press; it is delivered once, as the finger.
       if (event.button.which == SDL_TOUCH_MOUSEID || !events_.touchBegan) return;
       events_.touchBegan(
-          Touch{{static_cast<float>(event.button.x) / scale_, static_cast<float>(event.button.y) / scale_}});
+          Touch{view_.toPoints(static_cast<float>(event.button.x), static_cast<float>(event.button.y))});
       break;
     case SDL_FINGERDOWN:
       // Finger positions are fractions of the window.
       if (events_.touchBegan) {
-        events_.touchBegan(Touch{{event.tfinger.x * viewSize_.width, event.tfinger.y * viewSize_.height}});
+        events_.touchBegan(Touch{view_.toPoints(event.tfinger.x * static_cast<float>(windowSize_.x),
+                                                event.tfinger.y * static_cast<float>(windowSize_.y))});
       }
       break;
     case SDL_WINDOWEVENT:
@@ -64,6 +67,12 @@ void WindowEventPump::handleWindowEvent(const SDL_WindowEvent& event) {
       break;
     case SDL_WINDOWEVENT_CLOSE:
       close();
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      if (event.data1 > 0 && event.data2 > 0) {
+        windowSize_ = {event.data1, event.data2};
+        view_ = Letterbox::fit(view_.points, event.data1, event.data2);
+      }
       break;
     default:
       break;

@@ -1,6 +1,7 @@
-// The desktop window: 320 points wide and 480 or 568 high, titled "Pelmira", at an integer
-// scale, presented with vsync. With a GPU renderer quads go through SDL_RenderGeometry; when SDL
-// only offers its software renderer, frames are drawn as the offscreen renderer draws them and
+// The desktop window: 320 points wide and 480 or 568 high, titled "Pelmira", opened at the largest
+// scale (any fraction) that fits the display, resizable, the game's picture letterboxed in it at
+// its shape, presented with vsync. With a GPU renderer quads go through SDL_RenderGeometry; when
+// SDL only offers its software renderer, frames are drawn as the offscreen renderer draws them and
 // shown whole. Main thread only.
 #pragma once
 
@@ -16,7 +17,7 @@ namespace pelmira {
 
 struct WindowSettings {
   int screenHeight = 568;  // points: 480 or 568
-  int scale = 0;           // pixels per point; 0 picks the largest that fits the display
+  float scale = 0.0f;      // pixels per point at the start; 0 picks the largest that fits the display
   bool vsync = true;
 };
 
@@ -34,15 +35,19 @@ class WindowRenderer : public Renderer {
   // Draws the list, reads the window's pixels back, then shows it (a screenshot of the window).
   RgbaImage renderAndCapture(const DrawList& list);
 
-  int scale() const { return painter_->scale(); }
+  // Pixels per point and the view's place in the window's pixels, as of the last frame drawn
+  // (or the opening, before the first).
+  float scale() const { return painter_->scale(); }
+  const Letterbox& view() const { return painter_->view(); }
   Size sizeInPoints() const { return painter_->sizeInPoints(); }
   SDL_Window* window() const { return window_.get(); }
   // The SDL renderer in use ("opengl", "software", ...).
   const char* backendName() const;
   bool drawsInSoftware() const { return frame_ != nullptr; }
 
-  // The largest integer scale at which `points` fits inside `usable` pixels; at least 1.
-  static int fittingScale(const SDL_Rect& usable, Size points);
+  // The largest scale at which `points` fits inside `usable` pixels less the window's
+  // `decorations` (borders and title bar, width and height); at least 0.25.
+  static float fittingScale(const SDL_Rect& usable, Size points, SDL_Point decorations = {});
 
  private:
   struct VideoSubsystem {
@@ -57,8 +62,13 @@ class WindowRenderer : public Renderer {
   TexturePtr frameTexture_;  // and its copy shown in the window
   std::unique_ptr<QuadTarget> target_;
   std::unique_ptr<DrawListPainter> painter_;
+  SDL_Point output_{};  // the window's size in pixels the view was last fitted to
 
   void draw(const DrawList& list);
+  // Follows the window's size in pixels: the view's letterbox and, drawing in software, the frame.
+  void fitToOutput();
+  void makeSoftwareFrame(int width, int height);
+  void fitToDisplay(Size points, float scale);
 };
 
 }  // namespace pelmira

@@ -230,7 +230,7 @@ TEST_P(PanelWindowTest, WindowShowsWhatTheOffscreenRendererDraws) {
   if (const char* driver = std::getenv("PELMIRA_EXPECT_VIDEO_DRIVER")) {
     ASSERT_STREQ(SDL_GetCurrentVideoDriver(), driver);
   }
-  const int scale = shownIn.scale();
+  const float scale = shownIn.scale();
   DirectorFixture fixture(folder, scale);
   buildGameScene(fixture.scene());
   SystemOverlay overlay([] { return 0.0; });
@@ -254,7 +254,7 @@ TEST_P(PanelWindowTest, WindowShowsWhatTheOffscreenRendererDraws) {
     const std::string base = std::string(dir) + "/panels-" + GetParam().name;
     shown.savePng(base + "-window.png");
     expected.savePng(base + "-offscreen.png");
-    std::printf("panels %s in %s at scale %d: %d of %d pixels differ\n", GetParam().name,
+    std::printf("panels %s in %s at scale %g: %d of %d pixels differ\n", GetParam().name,
                 shownIn.backendName(), scale, differing, total);
   }
   if (shownIn.drawsInSoftware()) {

@@ -40,7 +40,7 @@ void PictureFolder::writeStandardPictures() const {
   writeSolid("dot_white.png", 1, 1, kWhitePixel);
 }
 
-DirectorFixture::DirectorFixture(const PictureFolder& folder, int scale) {
+DirectorFixture::DirectorFixture(const PictureFolder& folder, float scale) {
   Director::resetShared();
   Director& director = Director::shared();
   director.setWinSize({320.0f, 568.0f});
@@ -59,9 +59,9 @@ DrawList DirectorFixture::drawList() const {
   return list;
 }
 
-Rgba pixelAt(const RgbaImage& image, float x, float y, float heightPoints, int scale) {
-  const int column = static_cast<int>(x * static_cast<float>(scale));
-  const int row = static_cast<int>((heightPoints - y) * static_cast<float>(scale));
+Rgba pixelAt(const RgbaImage& image, float x, float y, float heightPoints, float scale) {
+  const int column = static_cast<int>(x * scale);
+  const int row = static_cast<int>((heightPoints - y) * scale);
   if (column < 0 || row < 0 || column >= image.width() || row >= image.height()) {
     throw std::out_of_range("point (" + std::to_string(x) + ", " + std::to_string(y) +
                             ") lies outside the picture");

@@ -46,7 +46,7 @@ class PictureFolder {
 // and runs a new empty scene, which it returns. The director is reset again on destruction.
 class DirectorFixture {
  public:
-  explicit DirectorFixture(const PictureFolder& folder, int scale = 1);
+  explicit DirectorFixture(const PictureFolder& folder, float scale = 1.0f);
   ~DirectorFixture();
   Scene& scene() const { return *scene_; }
   Director& director() const { return Director::shared(); }
@@ -58,7 +58,7 @@ class DirectorFixture {
 
 // The pixel under engine point `p` (origin bottom left, y up) of a picture of a window
 // `heightPoints` high at `scale`.
-Rgba pixelAt(const RgbaImage& image, float x, float y, float heightPoints = 568.0f, int scale = 1);
+Rgba pixelAt(const RgbaImage& image, float x, float y, float heightPoints = 568.0f, float scale = 1.0f);
 
 // How many pixels of two pictures of one size differ by more than `tolerance` in a colour channel.
 int countDifferingPixels(const RgbaImage& a, const RgbaImage& b, int tolerance = 24);

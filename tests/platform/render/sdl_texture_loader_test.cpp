@@ -40,18 +40,23 @@ TEST(SdlTextureLoaderTest, PictureThatCannotBeReadIsAnErrorNamingIt) {
   }
 }
 
-TEST(SdlTextureLoaderTest, HdTwinOnlyAtScaleTwoOrMoreAndOnlyWhenItExists) {
+TEST(SdlTextureLoaderTest, HdTwinOnlyAboveScaleOneAndOnlyWhenItExists) {
   PictureFolder folder;
   folder.writeSolid("a.png", 30, 20, kRed);
   folder.writeSolid("a-hd.png", 60, 40, kGreen);
   folder.writeSolid("b.png", 30, 20, kBlue);
   struct Case {
-    int scale;
+    float scale;
     std::string file;
     int pixelsPerPoint;
   };
-  for (const Case& c :
-       std::vector<Case>{{1, "a.png", 1}, {2, "a.png", 2}, {3, "a.png", 2}, {2, "b.png", 1}}) {
+  for (const Case& c : std::vector<Case>{{1, "a.png", 1},
+                                         {0.8f, "a.png", 1},
+                                         {1.25f, "a.png", 2},
+                                         {1.9f, "a.png", 2},
+                                         {2, "a.png", 2},
+                                         {3, "a.png", 2},
+                                         {2, "b.png", 1}}) {
     SCOPED_TRACE(c.file + " at scale " + std::to_string(c.scale));
     LoadedPicture picture = SdlTextureLoader(folder.path(), c.scale).load(c.file);
     EXPECT_EQ(picture.sizeInPoints, (Size{30, 20}));

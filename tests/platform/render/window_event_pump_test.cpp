@@ -38,7 +38,7 @@ SDL_Event quit() {
 
 class WindowEventPumpTest : public ::testing::Test {
  protected:
-  WindowEventPump pump{events(), {320, 568}, 2};
+  WindowEventPump pump{events(), {320, 568}, {640, 1136}};
   std::vector<std::string> seen;
 
  private:
@@ -101,12 +101,53 @@ TEST_F(WindowEventPumpTest, ClosingAMinimisedWindowDoesNotEnterTheBackgroundTwic
   EXPECT_EQ(seen, (std::vector<std::string>{"background", "terminate"}));
 }
 
+SDL_Event resized(int width, int height) {
+  SDL_Event e = windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
+  e.window.data1 = width;
+  e.window.data2 = height;
+  return e;
+}
+
+// A window made 700 x 1080 shows the 568-point view at 1080 / 568 = 1.9014 pixels per point,
+// 45 pixels of black on its left. The box [100, 150] x [200, 260] (view points, edges included)
+// spans the pixel columns 235.14 to 330.21 and rows 380.28 to 494.37: the first and last pixel
+// inside it and the ones just outside, by mouse and by finger.
+TEST(WindowEventPumpLetterboxTest, TapsAtTheEdgesOfATouchBoxAtAFractionalScale) {
+  std::vector<Point> touches;
+  WindowEvents events;
+  events.touchBegan = [&](const Touch& t) { touches.push_back(t.locationInView); };
+  WindowEventPump pump(events, {320, 568}, {608, 1080});
+  pump.handle(resized(700, 1080));
+  const auto inBox = [](Point p) { return p.x >= 100 && p.x <= 150 && p.y >= 200 && p.y <= 260; };
+  struct Case {
+    const char* edge;
+    int x, y;
+    bool inside;
+  };
+  const std::vector<Case> cases = {
+      {"left, first inside", 236, 420, true},  {"left, outside", 235, 420, false},
+      {"right, last inside", 330, 420, true},  {"right, outside", 331, 420, false},
+      {"top, first inside", 280, 381, true},   {"top, outside", 280, 380, false},
+      {"bottom, last inside", 280, 494, true}, {"bottom, outside", 280, 495, false},
+  };
+  for (const Case& c : cases) {
+    touches.clear();
+    pump.handle(mouseDown(c.x, c.y));
+    pump.handle(fingerDown(static_cast<float>(c.x) / 700.0f, static_cast<float>(c.y) / 1080.0f));
+    ASSERT_EQ(touches.size(), 2u) << c.edge;
+    for (const Point& p : touches) {
+      EXPECT_EQ(inBox(p), c.inside) << c.edge << ": (" << c.x << ", " << c.y << ") became (" << p.x << ", "
+                                    << p.y << ")";
+    }
+  }
+}
+
 TEST(WindowEventPumpQueueTest, PollsSdlsQueueAndSkipsUnsetCallbacks) {
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
   int touches = 0;
   WindowEvents events;
   events.touchBegan = [&](const Touch&) { ++touches; };
-  WindowEventPump pump(events, {320, 480}, 1);
+  WindowEventPump pump(events, {320, 480}, {320, 480});
   SDL_Event press = mouseDown(5, 5);
   SDL_Event lost = windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
   SDL_PushEvent(&press);

@@ -358,6 +358,8 @@ INSTANTIATE_TEST_SUITE_P(Options, HeadlessRunnerBadOption,
                                            // The first date below -2^55.
                                            BadOption{{"--clock", "-36028797018963976"}, "outside the dates"},
                                            BadOption{{"--clock", "soon"}, "seconds since the epoch"},
+                                           BadOption{{"--scale", "0"}, "pixels per point"},
+                                           BadOption{{"--scale", "big"}, "pixels per point"},
                                            // A folder opens like a file and reads as nothing.
                                            BadOption{{"--script", "/"}, "cannot read the script /"},
                                            BadOption{{"--script", "/nonexistent-pelmira-script"},

@@ -2,6 +2,8 @@
 // screen heights.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -39,6 +41,24 @@ Shot screenshotAfter(const std::string& script, int height) {
   shot.run = runner.run(script + "screenshot " + file.string() + "\n", options);
   if (shot.run.exitCode == 0) shot.image = RgbaImage::loadPng(file.string());
   return shot;
+}
+
+// --scale 1.9: the screenshot is the view at 1.9 pixels per point, rounded to whole pixels.
+TEST(ScreenPixels, ScreenshotsAtAFractionalScale) {
+  for (const int height : kHeights) {
+    SCOPED_TRACE(height);
+    HeadlessRunner runner;
+    const std::filesystem::path file = runner.scratchFile("shot.png");
+    HeadlessOptions options;
+    options.screenHeight = height;
+    options.clock = 1700000000.0;
+    options.extraArgs = {"--scale", "1.9"};
+    const HeadlessRun run = runner.run("launch\nwait 2.5\nscreenshot " + file.string() + "\n", options);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const RgbaImage image = RgbaImage::loadPng(file.string());
+    EXPECT_EQ(image.width(), 608);
+    EXPECT_EQ(image.height(), static_cast<int>(std::lround(height * 1.9)));
+  }
 }
 
 // On the second item page both arrows show; the right one is the left one flipped, so it must
