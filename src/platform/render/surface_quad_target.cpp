@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <stdexcept>
 #include <tuple>
 #include <vector>
@@ -396,6 +397,7 @@ void SurfaceQuadTarget::drawUprightFiltered(const Quad& quad, const Span& span, 
                          span.dtdy,    phaseX,  phaseY};
   auto found = resampled_.find(key);
   if (found != resampled_.end() && found->second.lifetime.expired()) {
+    resampledBytes_ -= found->second.colours.size() * sizeof(std::uint32_t);
     resampled_.erase(found);
     found = resampled_.end();
   }
@@ -405,13 +407,15 @@ void SurfaceQuadTarget::drawUprightFiltered(const Quad& quad, const Span& span, 
     const int width = static_cast<int>(std::ceil(maxX - span.origin.x + phaseX)) - left;
     const int height = static_cast<int>(std::ceil(maxY - span.origin.y + phaseY)) - top;
     const bool small = static_cast<double>(width) * height <= 4.0 * target_->w * target_->h;
-    // Only for what was drawn so in the last frame too: a picture that moves by fractions of a
-    // pixel or changes its size every frame is filtered where it is drawn.
-    if (!small || !seenLastFrame_.contains(key)) {
-      seenThisFrame_.insert(key);
+    // Only for what was drawn so in a recent frame too: a picture that changes its size every
+    // frame is filtered where it is drawn.
+    const auto seen = filteredInPlace_.find(key);
+    if (!small || seen == filteredInPlace_.end()) {
+      filteredInPlace_[key] = frame_;
       resampleUpright<false>(span, nullptr, 0);
       return;
     }
+    filteredInPlace_.erase(seen);
     Resampled made{
         quad.picture->lifetime(),
         left,
@@ -439,10 +443,11 @@ void SurfaceQuadTarget::drawUprightFiltered(const Quad& quad, const Span& span, 
       }
       for (int x = r.first; x <= r.last; ++x) r.opaque = r.opaque && in[x] >= 0xff000000u;
     }
+    resampledBytes_ += made.colours.size() * sizeof(std::uint32_t);
     found = resampled_.emplace(key, std::move(made)).first;
   }
   Resampled& copy = found->second;
-  copy.used = true;
+  copy.lastUsed = frame_;
   const int offsetX = static_cast<int>(std::floor(span.origin.x));
   const int offsetY = static_cast<int>(std::floor(span.origin.y));
   const int fromX = std::max(0, offsetX + copy.left);
@@ -469,11 +474,21 @@ void SurfaceQuadTarget::drawUprightFiltered(const Quad& quad, const Span& span, 
 }
 
 void SurfaceQuadTarget::endFrame() {
-  std::erase_if(resampled_,
-                [](const auto& item) { return !item.second.used || item.second.lifetime.expired(); });
-  for (auto& [key, copy] : resampled_) copy.used = false;
-  seenLastFrame_.swap(seenThisFrame_);
-  seenThisFrame_.clear();
+  const long oldest = frame_ - kKeepFrames;
+  const auto drop = [this](auto it) {
+    resampledBytes_ -= it->second.colours.size() * sizeof(std::uint32_t);
+    return resampled_.erase(it);
+  };
+  for (auto it = resampled_.begin(); it != resampled_.end();) {
+    it = it->second.lastUsed <= oldest || it->second.lifetime.expired() ? drop(it) : std::next(it);
+  }
+  while (resampledBytes_ > kCopyBytes) {
+    drop(std::min_element(resampled_.begin(), resampled_.end(), [](const auto& a, const auto& b) {
+      return a.second.lastUsed < b.second.lastUsed;
+    }));
+  }
+  std::erase_if(filteredInPlace_, [oldest](const auto& item) { return item.second <= oldest; });
+  ++frame_;
 }
 
 void SurfaceQuadTarget::drawTurnedFiltered(const Span& span) {

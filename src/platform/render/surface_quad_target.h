@@ -11,7 +11,6 @@
 #include <array>
 #include <map>
 #include <memory>
-#include <set>
 #include <vector>
 
 #include "platform/render/area_filter.h"
@@ -26,8 +25,11 @@ class SurfaceQuadTarget : public QuadTarget {
 
   void clearToBlack() override;
   void draw(const Quad& quad) override;
-  // Drops the filtered copies no quad used in the frame.
+  // Drops the filtered copies no quad used in the last kKeepFrames frames, and the oldest ones
+  // while they take more than kCopyBytes.
   void endFrame() override;
+  static constexpr long kKeepFrames = 120;
+  static constexpr std::size_t kCopyBytes = 32u << 20;
   std::size_t resampledCount() const { return resampled_.size(); }
 
  private:
@@ -78,11 +80,14 @@ class SurfaceQuadTarget : public QuadTarget {
       bool opaque;
     };
     std::vector<Row> rows;
-    bool used = true;
+    long lastUsed = 0;  // frame
   };
   std::map<ResampledKey, Resampled> resampled_;
-  std::set<ResampledKey> seenLastFrame_;
-  std::set<ResampledKey> seenThisFrame_;
+  std::size_t resampledBytes_ = 0;
+  // The frame each quad filtered in place was last drawn in: drawn so again within kKeepFrames
+  // (a unit's animation coming round, a picture stopping), it gets a copy.
+  std::map<ResampledKey, long> filteredInPlace_;
+  long frame_ = 0;
 };
 
 }  // namespace pelmira
