@@ -49,20 +49,25 @@ struct PremultipliedBlender {
     }
   }
 
+  // `src` tinted and faded, still premultiplied.
+  std::uint32_t tinted(std::uint32_t src) const {
+    const std::uint32_t r = mul255(mul255((src >> 16) & 0xff, tintR), opacity);
+    const std::uint32_t g = mul255(mul255((src >> 8) & 0xff, tintG), opacity);
+    const std::uint32_t b = mul255(mul255(src & 0xff, tintB), opacity);
+    return (mul255(src >> 24, opacity) << 24) | (r << 16) | (g << 8) | b;
+  }
+
   void apply(std::uint32_t& pixel, std::uint32_t src) const {
-    std::uint32_t a = src >> 24;
-    std::uint32_t r = (src >> 16) & 0xff, g = (src >> 8) & 0xff, b = src & 0xff;
     if (plain) {
-      if (a == 255) {
+      if (src >= 0xff000000u) {
         pixel = src & 0xffffff;
         return;
       }
     } else {
-      r = mul255(mul255(r, tintR), opacity);
-      g = mul255(mul255(g, tintG), opacity);
-      b = mul255(mul255(b, tintB), opacity);
-      a = mul255(a, opacity);
+      src = tinted(src);
     }
+    const std::uint32_t a = src >> 24;
+    const std::uint32_t r = (src >> 16) & 0xff, g = (src >> 8) & 0xff, b = src & 0xff;
     if (a == 0 && (mode == BlendMode::Normal || (r | g | b) == 0)) return;
     const std::uint32_t dr = (pixel >> 16) & 0xff, dg = (pixel >> 8) & 0xff, db = pixel & 0xff;
     if (mode == BlendMode::Additive) {
@@ -382,8 +387,9 @@ void SurfaceQuadTarget::resampleUpright(const Span& span, std::uint32_t* store, 
 }
 
 bool SurfaceQuadTarget::ResampledKey::operator<(const ResampledKey& o) const {
-  return std::tie(picture, u0, u1, v0, v1, quadPerPixelX, quadPerPixelY, phaseX, phaseY) <
-         std::tie(o.picture, o.u0, o.u1, o.v0, o.v1, o.quadPerPixelX, o.quadPerPixelY, o.phaseX, o.phaseY);
+  return std::tie(picture, u0, u1, v0, v1, quadPerPixelX, quadPerPixelY, phaseX, phaseY, bakedColour) <
+         std::tie(o.picture, o.u0, o.u1, o.v0, o.v1, o.quadPerPixelX, o.quadPerPixelY, o.phaseX, o.phaseY,
+                  o.bakedColour);
 }
 
 void SurfaceQuadTarget::drawUprightFiltered(const Quad& quad, const Span& span, float minX, float maxX,
@@ -392,9 +398,13 @@ void SurfaceQuadTarget::drawUprightFiltered(const Quad& quad, const Span& span, 
   // whole-pixel place with the same start, so one copy serves a picture standing still.
   const float phaseX = span.origin.x - std::floor(span.origin.x);
   const float phaseY = span.origin.y - std::floor(span.origin.y);
+  const bool bake = quad.blend == BlendMode::Normal && !span.blender.plain;
+  const std::uint32_t colour = bake ? (span.blender.opacity << 24) | (span.blender.tintR << 16) |
+                                          (span.blender.tintG << 8) | span.blender.tintB
+                                    : 0xffffffffu;
   const ResampledKey key{quad.picture, quad.u0, quad.u1, quad.v0, quad.v1,
                          span.dsdx,  // the steps exactly as the filter takes them
-                         span.dtdy,    phaseX,  phaseY};
+                         span.dtdy,    phaseX,  phaseY,  colour};
   auto found = resampled_.find(key);
   if (found != resampled_.end() && found->second.lifetime.expired()) {
     resampledBytes_ -= found->second.colours.size() * sizeof(std::uint32_t);
@@ -431,6 +441,9 @@ void SurfaceQuadTarget::drawUprightFiltered(const Quad& quad, const Span& span, 
     local.y0 = top;
     local.y1 = top + height;
     resampleUpright<true>(local, made.colours.data(), width);
+    if (bake) {
+      for (std::uint32_t& c : made.colours) c = span.blender.tinted(c);
+    }
     made.rows.resize(static_cast<std::size_t>(height));
     for (int row = 0; row < height; ++row) {
       const std::uint32_t* in = made.colours.data() + static_cast<std::ptrdiff_t>(row) * width;
@@ -448,6 +461,8 @@ void SurfaceQuadTarget::drawUprightFiltered(const Quad& quad, const Span& span, 
   }
   Resampled& copy = found->second;
   copy.lastUsed = frame_;
+  const PremultipliedBlender blender =
+      bake ? PremultipliedBlender{BlendMode::Normal, 255, 255, 255, 255, true} : span.blender;
   const int offsetX = static_cast<int>(std::floor(span.origin.x));
   const int offsetY = static_cast<int>(std::floor(span.origin.y));
   const int fromX = std::max(0, offsetX + copy.left);
@@ -463,12 +478,12 @@ void SurfaceQuadTarget::drawUprightFiltered(const Quad& quad, const Span& span, 
     const Resampled::Row& r = copy.rows[static_cast<std::size_t>(row)];
     const int first = std::max(fromX, offsetX + copy.left + r.first);
     const int last = std::min(toX, offsetX + copy.left + r.last + 1);
-    if (span.blender.plain && r.opaque) {
+    if (blender.plain && r.opaque) {
       for (int x = first; x < last; ++x) out[x] = in[x] & 0xffffff;
       continue;
     }
     for (int x = first; x < last; ++x) {
-      if (in[x] != 0) span.blender.put(out[x], in[x]);
+      if (in[x] != 0) blender.put(out[x], in[x]);
     }
   }
 }

@@ -61,12 +61,15 @@ class SurfaceQuadTarget : public QuadTarget {
   std::array<CachedRow, 8> rowCache_;
   std::size_t nextCacheSlot_ = 0;
 
-  // A picture's part filtered at one size and one start within a pixel.
+  // A picture's part filtered at one size and one start within a pixel, tinted and faded when
+  // drawn in normal blend (so a tinted picture is blitted as an untinted one).
   struct ResampledKey {
     const SurfaceTexture* picture;
     float u0, u1, v0, v1;
     double quadPerPixelX, quadPerPixelY;  // the steps of the quad's coordinates per pixel
     float phaseX, phaseY;                 // where in its pixel the quad's corner is
+    // The tint and opacity baked into the copy (normal blend), else white and opaque.
+    std::uint32_t bakedColour;
     bool operator<(const ResampledKey& other) const;
   };
   struct Resampled {
