@@ -310,12 +310,23 @@ const SurfaceQuadTarget::CachedRow& SurfaceQuadTarget::filteredTexelRow(const Sp
   if (slot.clear) return slot;
   const std::uint32_t* row = span.texels + static_cast<std::ptrdiff_t>(texelRow) * span.texelsWide;
   std::uint64_t* out = slot.lanes.data() - span.x0;
-  if (columnTaps_.widest() <= 2) {
+  // Every texel of the cell the row has colour in is spread once, not once per pixel taking it.
+  spreadTexels_.resize(static_cast<std::size_t>(span.texelsWide));
+  std::uint64_t* spread = spreadTexels_.data();
+  const bool narrow = columnTaps_.widest() <= 2;
+  // Pixels taking at most two texels skip those that touch no colour, so only the texels with
+  // colour and their neighbours (clear: 0 premultiplied) are needed; wider ones read all.
+  const int spreadFrom = narrow ? std::max(span.texFirstX, visible.first) : span.texFirstX;
+  const int spreadTo = narrow ? std::min(span.texLastX, visible.last) : span.texLastX;
+  for (int k = spreadFrom; k <= spreadTo; ++k) spread[k] = spreadLanes(row[k]);
+  if (spreadFrom > span.texFirstX) spread[spreadFrom - 1] = 0;
+  if (spreadTo < span.texLastX) spread[spreadTo + 1] = 0;
+  if (narrow) {
     int from = span.x1, to = span.x0;
     for (int x = span.x0; x < span.x1; ++x) {
       const PixelTaps& t = columnTaps_.at(x);
       if (t.count == 0 || t.first > visible.last || t.second < visible.first) continue;
-      out[x] = normaliseLanes(t.w0 * spreadLanes(row[t.first]) + t.w1 * spreadLanes(row[t.second]));
+      out[x] = normaliseLanes(t.w0 * spread[t.first] + t.w1 * spread[t.second]);
       from = std::min(from, x);
       to = x + 1;
     }
@@ -328,7 +339,7 @@ const SurfaceQuadTarget::CachedRow& SurfaceQuadTarget::filteredTexelRow(const Sp
     if (t.count == 0) continue;
     const std::uint16_t* weights = columnTaps_.weights(t);
     std::uint64_t sum = 0;
-    for (int k = 0; k < t.count; ++k) sum += weights[k] * spreadLanes(row[t.first + k]);
+    for (int k = 0; k < t.count; ++k) sum += weights[k] * spread[t.first + k];
     out[x] = normaliseLanes(sum);
   }
   return slot;

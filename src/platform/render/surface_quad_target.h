@@ -55,7 +55,8 @@ class SurfaceQuadTarget : public QuadTarget {
   const CachedRow& filteredTexelRow(const Span& span, int texelRow);
 
   SDL_Surface* target_;
-  std::vector<int> columnTexels_;  // scratch: texel column of each pixel column, -1 outside
+  std::vector<int> columnTexels_;            // scratch: texel column of each pixel column, -1 outside
+  std::vector<std::uint64_t> spreadTexels_;  // scratch: one texel row spread to lanes
   AxisTaps columnTaps_;
   AxisTaps rowTaps_;
   std::array<CachedRow, 8> rowCache_;
