@@ -52,6 +52,11 @@ class SurfaceQuadTarget : public QuadTarget {
   // that need it.
   const CachedRow& filteredTexelRow(const Span& span, int texelRow);
 
+  // The premultiplied texels of `picture` (SurfaceTexture::premultiplied), kept while the picture
+  // lives. They belong to this target, so a target made for one picture of the scene (a
+  // screenshot) leaves no copies behind.
+  const std::uint32_t* premultipliedTexels(const SurfaceTexture& picture);
+
   SDL_Surface* target_;
   std::vector<int> columnTexels_;  // scratch: texel column of each pixel column, -1 outside
   AxisTaps columnTaps_;
@@ -80,6 +85,12 @@ class SurfaceQuadTarget : public QuadTarget {
     std::vector<Row> rows;
     bool used = true;
   };
+  struct Premultiplied {
+    std::weak_ptr<const void> lifetime;
+    const std::uint32_t* texels = nullptr;  // into `store`, or the picture's own opaque texels
+    std::vector<std::uint32_t> store;
+  };
+  std::map<const SurfaceTexture*, Premultiplied> premultiplied_;
   std::map<ResampledKey, Resampled> resampled_;
   std::set<ResampledKey> seenLastFrame_;
   std::set<ResampledKey> seenThisFrame_;
