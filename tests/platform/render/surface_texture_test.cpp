@@ -27,7 +27,7 @@ TEST(SurfaceTextureTest, PremultipliesColourByAlphaAndAnOpaquePictureIsItsOwnCop
   };
   const std::vector<Case> cases = {
       {"opaque", {200, 100, 50, 255}, 0xffc86432u, true},
-      {"one texel half transparent", {200, 100, 50, 128}, 0x80643219u, false},
+      {"one texel half transparent", {255, 1, 3, 128}, 0x80800102u, false},
       {"one texel clear", {200, 100, 50, 0}, 0x00000000u, false},
   };
   for (const Case& c : cases) {
