@@ -12,6 +12,7 @@
 #include "app/app_controller.h"
 #include "battle/game.h"
 #include "battle/shop/item_lines.h"
+#include "platform/audio/silent_sound_engine.h"
 #include "platform/audio/sound_engine.h"
 #include "platform/engine/director.h"
 #include "platform/engine/scene.h"
@@ -28,17 +29,6 @@ namespace pelmira::bench {
 inline constexpr double kFrame = 1.0 / 60.0;
 inline constexpr double kStart = 1800000000.0;
 inline constexpr int64_t kLastEnemyHp = 2222222222222;
-
-class SilentSoundEngine : public SoundEngine {
- public:
-  void preloadEffect(const std::string&) override {}
-  void preloadBackgroundMusic(const std::string&) override {}
-  void playEffect(const std::string&) override {}
-  void playBackgroundMusic(const std::string&, bool) override {}
-  void stopBackgroundMusic() override {}
-  void setBackgroundMusicVolume(float) override {}
-  void setEffectsVolume(float) override {}
-};
 
 // The store of a later launch with every kind at its cap and every item owned.
 inline void writeFullFormation(UserDefaults& d) {

@@ -18,6 +18,7 @@
 #include "app/application_loop.h"
 #include "app/window_backends.h"
 #include "platform/audio/mixer_sound_engine.h"
+#include "platform/audio/silent_sound_engine.h"
 #include "platform/engine/director.h"
 #include "platform/render/window_event_pump.h"
 #include "platform/shell/application.h"
@@ -33,18 +34,6 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: pelmira [--screen-height 480|568] [--scale S]  (S above 0, at most 16)\n";
-
-// Plays nothing: the game goes on without sound when the computer has no audio device.
-class SilentSoundEngine : public SoundEngine {
- public:
-  void preloadEffect(const std::string&) override {}
-  void preloadBackgroundMusic(const std::string&) override {}
-  void playEffect(const std::string&) override {}
-  void playBackgroundMusic(const std::string&, bool) override {}
-  void stopBackgroundMusic() override {}
-  void setBackgroundMusicVolume(float) override {}
-  void setEffectsVolume(float) override {}
-};
 
 struct Options {
   int height = 568;

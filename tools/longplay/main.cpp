@@ -91,6 +91,7 @@ void printFigures(const Figures& f, const PlayTally& t) {
               f.speed());
   printMemoryLine("process peak", &MemoryReading::peakKiB, t, f.memory);
   printMemoryLine("process resident", &MemoryReading::residentKiB, t, f.memory);
+  printMemoryLine("process private resident", &MemoryReading::privateKiB, t, f.memory);
   printMemoryLine("game heap", &MemoryReading::gameHeapKiB, t, f.memory);
   std::printf("faults: %lld\n", static_cast<long long>(t.failureCount));
   for (const std::string& line : t.failures) std::printf("  %s\n", line.c_str());

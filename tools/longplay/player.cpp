@@ -324,11 +324,12 @@ void Player::noteHour() {
     std::fprintf(
         stderr,
         "longplay: %.0f h, enemy %d, coins %lld, units %d, items %d, %lld purchases, resident %lld KiB, "
-        "peak %lld KiB, game heap %lld KiB\n",
+        "peak %lld KiB, private resident %lld KiB, game heap %lld KiB\n",
         session_.gameSeconds() / kHour, game.enemy_no, static_cast<long long>(game.goald),
         game.cnt[1] + game.cnt[2] + game.cnt[3] + game.cnt[4] + game.cnt[5], game.itemsOwned(),
         static_cast<long long>(tally_.purchases()), static_cast<long long>(memory.residentKiB),
-        static_cast<long long>(memory.peakKiB), static_cast<long long>(memory.gameHeapKiB));
+        static_cast<long long>(memory.peakKiB), static_cast<long long>(memory.privateKiB),
+        static_cast<long long>(memory.gameHeapKiB));
   }
   nextHour_ += framesOf(kHour);
 }

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <limits>
+#include <string>
 
 namespace pelmira::longplay {
 
@@ -22,13 +24,24 @@ int64_t currentMemoryKiB() {
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+int64_t privateMemoryKiB() {
+  std::ifstream status("/proc/self/status");
+  std::string field;
+  while (status >> field) {
+    int64_t kib = 0;
+    if (field == "RssAnon:" && status >> kib) return kib;  // "RssAnon:   1234 kB"
+    status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+  }
+  return 0;
+}
+
 int64_t heapInUseKiB() {
   const struct mallinfo2 info = mallinfo2();
   return static_cast<int64_t>((info.uordblks + info.hblkhd) / 1024);
 }
 
 MemoryReading readMemory() {
-  return {peakMemoryKiB(), currentMemoryKiB(), heapInUseKiB()};
+  return {peakMemoryKiB(), currentMemoryKiB(), privateMemoryKiB(), heapInUseKiB()};
 }
 
 double processorSeconds() {

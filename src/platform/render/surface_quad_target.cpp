@@ -217,7 +217,7 @@ void SurfaceQuadTarget::draw(const Quad& quad) {
                     texLastX,
                     texFirstY,
                     texLastY,
-                    quad.picture->premultiplied().data(),
+                    premultipliedTexels(*quad.picture),
                     quad.picture->visibleRuns().data(),
                     source->w,
                     PremultipliedBlender{quad.blend, tintR, tintG, tintB, opacity, plainCopy}};
@@ -497,6 +497,17 @@ void SurfaceQuadTarget::drawUprightFiltered(const Quad& quad, const Span& span, 
       if (in[x] != 0) blender.put(out[x], in[x]);
     }
   }
+}
+
+const std::uint32_t* SurfaceQuadTarget::premultipliedTexels(const SurfaceTexture& picture) {
+  auto found = premultiplied_.find(&picture);
+  if (found != premultiplied_.end() && !found->second.lifetime.expired()) return found->second.texels;
+  // A new picture (perhaps where a destroyed one was): first forget the copies of those gone.
+  std::erase_if(premultiplied_, [](const auto& item) { return item.second.lifetime.expired(); });
+  Premultiplied& copy = premultiplied_[&picture];
+  copy.lifetime = picture.lifetime();
+  copy.texels = picture.premultiplied(copy.store);
+  return copy.texels;
 }
 
 void SurfaceQuadTarget::endFrame() {

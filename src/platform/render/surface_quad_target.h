@@ -54,6 +54,11 @@ class SurfaceQuadTarget : public QuadTarget {
   // that need it.
   const CachedRow& filteredTexelRow(const Span& span, int texelRow);
 
+  // The premultiplied texels of `picture` (SurfaceTexture::premultiplied), kept while the picture
+  // lives. They belong to this target, so a target made for one picture of the scene (a
+  // screenshot) leaves no copies behind.
+  const std::uint32_t* premultipliedTexels(const SurfaceTexture& picture);
+
   SDL_Surface* target_;
   std::vector<int> columnTexels_;            // scratch: texel column of each pixel column, -1 outside
   std::vector<std::uint64_t> spreadTexels_;  // scratch: one texel row spread to lanes
@@ -86,6 +91,12 @@ class SurfaceQuadTarget : public QuadTarget {
     std::vector<Row> rows;
     long lastUsed = 0;  // frame
   };
+  struct Premultiplied {
+    std::weak_ptr<const void> lifetime;
+    const std::uint32_t* texels = nullptr;  // into `store`, or the picture's own opaque texels
+    std::vector<std::uint32_t> store;
+  };
+  std::map<const SurfaceTexture*, Premultiplied> premultiplied_;
   std::map<ResampledKey, Resampled> resampled_;
   std::size_t resampledBytes_ = 0;
   // The frame each quad filtered in place was last drawn in: drawn so again within kKeepFrames

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/texture.h"
@@ -24,8 +25,10 @@ class SurfaceTexture : public BackendTexture {
   SDL_Surface* surface() const { return surface_.get(); }
   float pixelsPerPoint() const { return pixelsPerPoint_; }
   // The texels with their colour multiplied by their alpha, 0xAARRGGBB row by row without
-  // padding: what filtered sampling averages. Made on first use.
-  const std::vector<std::uint32_t>& premultiplied() const;
+  // padding: what filtered sampling averages. Written to `store`, which the caller keeps as long
+  // as it needs them; an opaque picture (a screenshot) is its own premultiplied copy and is
+  // returned as it is, `store` left empty. Null for a picture without texels.
+  const std::uint32_t* premultiplied(std::vector<std::uint32_t>& store) const;
   // Per row, the first and last texel that is not fully transparent (first > last: none), so
   // drawing can pass over the clear parts. Made on first use.
   struct VisibleRun {
@@ -40,7 +43,7 @@ class SurfaceTexture : public BackendTexture {
   SurfacePtr surface_;
   float pixelsPerPoint_;
   std::shared_ptr<const void> lifetime_;
-  mutable std::vector<std::uint32_t> premultiplied_;
+  mutable std::optional<bool> opaque_;  // every texel fully opaque, rows without padding
   mutable std::vector<VisibleRun> visibleRuns_;
 };
 
