@@ -62,12 +62,7 @@ inline HeadlessRun runOk(HeadlessRunner& runner, const std::string& script, int 
   return run;
 }
 
-inline const JsonValue& findNode(const JsonValue& nodes, const std::string& name) {
-  for (const JsonValue& n : nodes["nodes"].asArray()) {
-    if (n["name"].isString() && n["name"].asString() == name) return n;
-  }
-  throw std::out_of_range("no node named " + name);
-}
+using testing::findNode;
 
 inline bool hasNode(const JsonValue& nodes, const std::string& name) {
   for (const JsonValue& n : nodes["nodes"].asArray()) {

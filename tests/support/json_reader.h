@@ -255,4 +255,12 @@ class JsonValue {
   std::variant<std::monostate, bool, int64_t, double, std::string, Array, Object> v_;
 };
 
+// The node named `name` in a `dump nodes` line; throws when there is none.
+inline const JsonValue& findNode(const JsonValue& nodes, const std::string& name) {
+  for (const JsonValue& n : nodes["nodes"].asArray()) {
+    if (n["name"].isString() && n["name"].asString() == name) return n;
+  }
+  throw std::out_of_range("no node named " + name);
+}
+
 }  // namespace pelmira::testing

@@ -12,6 +12,7 @@
 namespace pelmira {
 namespace {
 
+using testing::findNode;
 using testing::HeadlessRun;
 using testing::HeadlessRunner;
 using testing::JsonValue;
@@ -20,13 +21,6 @@ using testing::JsonValue;
 constexpr const char* kLaunch = "launch\nwait 2.5\n";
 // A later launch on the same store: the help picture is not asked for again.
 constexpr const char* kRelaunch = "relaunch\nwait 2.5\n";
-
-const JsonValue& findNode(const JsonValue& nodes, const std::string& name) {
-  for (const JsonValue& n : nodes["nodes"].asArray()) {
-    if (n["name"].isString() && n["name"].asString() == name) return n;
-  }
-  throw std::out_of_range("no node named " + name);
-}
 
 std::vector<int64_t> ints(const JsonValue& array) {
   std::vector<int64_t> out;

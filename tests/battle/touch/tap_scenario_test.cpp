@@ -10,6 +10,7 @@
 namespace pelmira {
 namespace {
 
+using testing::findNode;
 using testing::HeadlessOptions;
 using testing::HeadlessRun;
 using testing::HeadlessRunner;
@@ -25,13 +26,6 @@ HeadlessRun runOk(HeadlessRunner& runner, const std::string& script) {
   HeadlessRun run = runner.run(script, options);
   EXPECT_EQ(run.exitCode, 0) << run.err;
   return run;
-}
-
-const JsonValue& findNode(const JsonValue& nodes, const std::string& name) {
-  for (const JsonValue& n : nodes["nodes"].asArray()) {
-    if (n["name"].isString() && n["name"].asString() == name) return n;
-  }
-  throw std::out_of_range("no node named " + name);
 }
 
 int64_t savedPair(const JsonValue& store, const std::string& key) {

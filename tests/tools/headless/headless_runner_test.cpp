@@ -31,7 +31,7 @@ HeadlessOptions at(double clock, int screenHeight = 568) {
   return options;
 }
 
-const JsonValue* findNode(const JsonValue& nodes, const std::string& name) {
+const JsonValue* nodeOrNull(const JsonValue& nodes, const std::string& name) {
   for (const JsonValue& node : nodes["nodes"].asArray()) {
     if (node["name"].isString() && node["name"].asString() == name) return &node;
   }
@@ -76,7 +76,7 @@ TEST(HeadlessRunner, LaunchWaitAndDumpShowTheFirstLaunchStoreAndTheBattleScene) 
   expectEntry(store, "key_bonus_cnt", "int", 0);
   expectEntry(store, "key_version", "float", static_cast<double>(1.2f));
 
-  const JsonValue* bg = findNode(run.dump(1), "bg");
+  const JsonValue* bg = nodeOrNull(run.dump(1), "bg");
   ASSERT_NE(bg, nullptr) << run.out;
   EXPECT_EQ((*bg)["kind"].asString(), "sprite");
   EXPECT_EQ((*bg)["texture"].asString(), "bg.png");
@@ -101,7 +101,7 @@ TEST(HeadlessRunner, TheSplashShowsOnePictureCentredOnBothScreens) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.dump(0)["scene"].asString(), "intro");
     EXPECT_EQ(run.dump(0)["disp_h"].asInt(), height == 568 ? 568 : 480);
-    const JsonValue* splash = findNode(run.dump(1), "splash");
+    const JsonValue* splash = nodeOrNull(run.dump(1), "splash");
     ASSERT_NE(splash, nullptr) << run.out;
     const std::string picture = (*splash)["texture"].asString();
     EXPECT_EQ(picture.substr(0, 7), "Default") << picture;
@@ -282,7 +282,7 @@ TEST(HeadlessRunner, RandomQueuesRawValuesThatTheDrawsTakeBeforeTheGenerators) {
     HeadlessRunner runner;
     const HeadlessRun run = runner.run(queue + "\nlaunch\nwait 0.5\ndump nodes\n", at(kClock));
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const JsonValue* splash = findNode(run.dump(0), "splash");
+    const JsonValue* splash = nodeOrNull(run.dump(0), "splash");
     ASSERT_NE(splash, nullptr) << run.out;
     EXPECT_EQ((*splash)["texture"].asString(), c.splash) << "raw " << c.raw;
   }

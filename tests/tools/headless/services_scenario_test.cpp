@@ -15,6 +15,7 @@
 namespace pelmira {
 namespace {
 
+using testing::findNode;
 using testing::HeadlessOptions;
 using testing::HeadlessRun;
 using testing::HeadlessRunner;
@@ -55,13 +56,6 @@ const JsonValue& first(const JsonValue& dump, const std::string& op) {
     if (call["op"].asString() == op) return call;
   }
   throw std::out_of_range("no call " + op);
-}
-
-const JsonValue& findNode(const JsonValue& nodes, const std::string& name) {
-  for (const JsonValue& n : nodes["nodes"].asArray()) {
-    if (n["name"].isString() && n["name"].asString() == name) return n;
-  }
-  throw std::out_of_range("no node named " + name);
 }
 
 // Taps a point and dumps its calls; then closes the panel it opened and dumps that.
